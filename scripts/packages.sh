@@ -1,0 +1,34 @@
+# The Debian 12 packages that building, running and testing Quillora need, and the step that
+# installs the missing ones. Sourced by scripts/run and scripts/test.
+
+QUILLORA_PACKAGES=(
+    g++ cmake ninja-build pkg-config              # compiler and build
+    qt6-base-dev libgl-dev                        # Qt 6 Widgets (Qt's CMake files want libGL)
+    qt6-wayland qt6-gtk-platformtheme             # the usual desktop platforms at run time
+    libgtest-dev libbenchmark-dev                 # GoogleTest, Google Benchmark
+    fonts-dejavu-core                             # a font for the offscreen GUI tests
+    xvfb xauth xdotool x11-utils imagemagick      # the real-display check
+    python3                                       # data checks and tools
+    clang libclang-rt-14-dev                      # fuzzers (libFuzzer)
+)
+
+# Installs every package of the list that is not installed yet; does nothing when all are.
+quillora_install_packages() {
+    local missing=()
+    local package
+    for package in "${QUILLORA_PACKAGES[@]}"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$package")
+        fi
+    done
+    if [ ${#missing[@]} -eq 0 ]; then
+        return 0
+    fi
+    echo "Installing missing packages: ${missing[*]}"
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        sudo=(sudo)
+    fi
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
