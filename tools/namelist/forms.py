@@ -12,7 +12,7 @@ import rules
 from align import align
 from phones import (NASALS, OBSTRUENTS, SIBILANTS, VOICED_STOPS, VOICELESS_STOPS, VOWELS, Phone,
                     Reading, ipa_tokens)
-from rules import Said, Segment, SoundAt
+from rules import FullR, Said, Segment, SoundAt
 from units import Kind, Unit, consonant, vowel
 
 P = Phone
@@ -129,6 +129,9 @@ def _spelled_units(w: list[Segment]) -> list[Unit]:
         nxt = w[i + 1] if i + 1 < n else None
         if isinstance(c, Said):
             units.append(vowel(c.vowel))
+            i += 1
+        elif isinstance(c, FullR):
+            units.append(consonant("l", P.R, "r", sounded=True))
             i += 1
         elif c in "aeiou" or (c == "y" and (nxt is None or not _is(nxt, "aeiou") or i > 0)):
             # a vowel; y is a vowel except word-initially before a vowel

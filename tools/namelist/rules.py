@@ -49,10 +49,17 @@ class Said:
             raise ValueError(f"not a Hawaiian vowel: {self.vowel!r}")
 
 
-# A stretch of a respelled spelling: a plain letter, or a vowel a rule says.
-Segment = str | Said
-# Where a respelling pattern meets letters an earlier rule has said, it sees
-# this character.
+@dataclass(frozen=True)
+class FullR:
+    """An r a rule says in full where English drops it (the r of Amir): it is
+    kept as l."""
+
+
+# A stretch of a respelled spelling: a plain letter, a vowel a rule says, or a
+# full r.
+Segment = str | Said | FullR
+# Where a respelling pattern meets letters an earlier rule has respelled, it
+# sees this character.
 SAID = "·"
 
 
@@ -222,6 +229,13 @@ def _r_coloured_before_vowel(s: SoundAt) -> list[Unit] | None:
     if nxt != P.R:
         units.append(consonant("l", P.R, s.letters))
     return units
+
+
+def _full_r_of_final_ir(s: SoundAt) -> list[Unit] | None:
+    if s.phone == P.R and s.last and s.letters == "r" and s.previous is not None \
+            and s.previous[0] == "i" and s.previous[1] in (P.IH, P.IY):
+        return [consonant("l", P.R, s.letters, sounded=True)]
+    return None
 
 
 # --------------------------------------------------------------------------
@@ -472,6 +486,14 @@ RULES: tuple[Rule, ...] = (
     Rule("glide_of_u", "the glide of a spelled u is not written",
          (Says("Samuel", "S AE1 M Y UW0 AH0 L", "Kamuela"), Says("Hugo", "HH Y UW1 G OW0", "Huko")),
          reading=lambda s: [] if s.phone == P.Y and s.letters == "u" else None),
+    # The r of a final -ir said "eer" is a full r, as in the Arabic, Hebrew and
+    # Slavic names that end so (Amir, Nasir, Meir, Vladimir): it is kept as l.
+    # An -ir after another vowel letter keeps the English r (Weir).
+    Rule("final_ir", "the r of a final -ir said eer is kept",
+         (Says("Amir", "AH0 M IH1 R", "Amila"), Says("Nasir", "N AE1 S IH0 R", "Nakila"),
+          Says("Weir", "W IH1 R", "Wia"), Spells("Nadir", "Nakila"), Spells("Weir", "Weia")),
+         respell=(respell(r"(?<=[^aeiouy]i)r$", FullR()),),
+         reading=_full_r_of_final_ir),
 )
 
 BY_NAME = {r.name: r for r in RULES}
