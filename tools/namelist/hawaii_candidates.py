@@ -47,7 +47,7 @@ import zipfile
 from contextlib import ExitStack
 from pathlib import Path
 
-from sources import births_by_name
+from inputs import births_by_name
 
 MIN_HAWAII_BIRTHS = 5
 STATE = "hi"

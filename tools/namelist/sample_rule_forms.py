@@ -8,10 +8,10 @@ rated and the list mended where it was found wanting, the next rating should
 draw a fresh sample with a new seed: forms mended because they were sampled
 say little of the rest.  Each line shows the English name, the
 form, its provenance and the reading it was made from, which comes from the
-file that `regenerate.sh --explain FILE` writes.
+file that `generate.py --explain FILE` writes.
 
 Usage:
-    tools/namelist/regenerate.sh --explain READINGS.tsv
+    tools/namelist/generate.py --explain READINGS.tsv
     tools/namelist/sample_rule_forms.py --explain READINGS.tsv [--count 150] [--seed N]
 """
 

@@ -5,19 +5,20 @@ the same sounds as a curated name's, and whose spelling is close to it
 (Catharine, Johnathon, Rebeca).  Sounding alike is not enough (Kristen and
 Kirsten, Jon and Jan differ in origin or in sex), so each candidate is
 reviewed by hand; the accepted ones go into related.tsv with the relation
-"spelling".
+"spelling".  Reads the committed inputs.
 
-Usage: variant_candidates.py --ssa us-name-data.sqlite --cmudict dict.txt
+Usage: variant_candidates.py
 Output: "name<TAB>curated name<TAB>births", most given first.
 """
 
 from __future__ import annotations
 
-import argparse
 from pathlib import Path
 
-import generate
-from sources import capitalise, ipa_to_arpa, load_cmudict, load_espeak_cache, load_ssa, ranked
+import listing
+import tables
+from inputs import INPUTS, capitalise, load_births, load_cmudict, load_espeak_cache, ranked
+from phones import english_ipa_phones
 
 HERE = Path(__file__).resolve().parent
 
@@ -33,28 +34,24 @@ def distance(a: str, b: str) -> int:
 
 
 def main() -> None:
-    ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    ap.add_argument("--ssa", required=True, type=Path)
-    ap.add_argument("--cmudict", required=True, type=Path)
-    args = ap.parse_args()
-    totals = load_ssa(args.ssa)
-    cmu = load_cmudict(args.cmudict)
-    espeak = load_espeak_cache(HERE / "espeak-cache.tsv")
+    totals = load_births(INPUTS / "ssa-births.tsv").total
+    cmu = load_cmudict(INPUTS / "cmudict-names.txt")
+    espeak = load_espeak_cache(INPUTS / "espeak-cache.tsv")
 
     def sounds(name: str) -> set[tuple[str, ...]]:
         out = {tuple(p) for p in cmu.get(name, [])}
         if ("en-us", name) in espeak:
-            out.add(tuple(ipa_to_arpa(espeak[("en-us", name)].ipa)))
+            out.add(tuple(english_ipa_phones(espeak[("en-us", name)].ipa)))
         return out
 
-    curated = sorted({r.english.lower() for r in generate.load_curated(HERE / "curated.tsv")})
+    curated = sorted({r.english.lower() for r in tables.load_curated(HERE / "curated.tsv")})
     by_sound: dict[tuple[str, ...], set[str]] = {}
     for c in curated:
         for s in sounds(c):
             by_sound.setdefault(s, set()).add(c)
-    done = {r[0].lower() for r in generate.load_related(HERE / "related.tsv")}
+    done = {r.english.lower() for r in tables.load_related(HERE / "related.tsv")}
     for name in ranked(totals):
-        if totals[name] < generate.MIN_BIRTHS_CMU or name in curated or name in done:
+        if totals[name] < listing.MIN_BIRTHS_CMU or name in curated or name in done:
             continue
         matches = sorted({c for s in sounds(name) for c in by_sound.get(s, ())
                           if distance(c, name) <= max(2, len(c) // 3)})

@@ -1,0 +1,109 @@
+"""The schema of every input table: the committed ones load, and a bad line
+stops the generator with its file and line."""
+
+import tempfile
+import unittest
+from pathlib import Path
+
+import inputs
+import tables
+from tables import TableError
+
+HERE = Path(__file__).resolve().parents[1]
+
+CURATED = "Ann\tAna\ttrad:bible\t\t\n"
+RELATED_CURATED = [tables.Curated(1, "Ann", "Ana", "trad:bible", "", ""),
+                   tables.Curated(2, "Ann", "Ane", "trad:usage", "", "")]
+
+
+def load_related(path: Path) -> object:
+    return tables.load_related(path, RELATED_CURATED)
+
+
+# (loader, file name, a good row, a bad row, what the error says)
+BAD_LINES = [
+    (tables.load_curated, "curated.tsv", CURATED, "Ann\tAna\ttrad:bibel\n", "unknown tag"),
+    (tables.load_curated, "curated.tsv", CURATED, "ann\tAna\ttrad:bible\n", "odd English name"),
+    (tables.load_curated, "curated.tsv", CURATED, "Ann\tAnat\ttrad:bible\n", "not Hawaiian"),
+    (tables.load_curated, "curated.tsv", CURATED, "Ann\tAna\ttrad:bible\t\tAnā\t\n", "fields"),
+    (tables.load_curated, "curated.tsv", CURATED, "Ann\tAna\ttrad:bible\t\tĀnaka\n",
+     "does not spell"),
+    (load_related, "related.tsv", "Anne\tAnn\tspelling\n", "Annie\tAnn\tnickname\n",
+     "spelling or via"),
+    (load_related, "related.tsv", "Anne\tAnn\tspelling\n", "Annie\tAnna\tvia\n",
+     "no curated form"),
+    (load_related, "related.tsv", "Anne\tAnn\tspelling\tAna\n", "Annie\tAnn\tvia\tAna Anea\n",
+     "no form Anea"),
+    (tables.load_hawaiian_names, "hawaiian-names.tsv", "Kai\thaw\t\t\n", "Koa\tyes\t\t\n",
+     "verdict"),
+    (tables.load_hawaiian_names, "hawaiian-names.tsv", "Kai\thaw\t\t\n", "Kaʻu\thaw\t\t\n",
+     "not Hawaiian"),
+    (tables.load_romance, "romance.tsv", "Juan\tes\n", "Giulia\tit\n", "es or pt"),
+    (tables.load_reviewed_readings, "readings.tsv", "Amir\tAH M IY R\twhy\n",
+     "Nasir\tN AA S IY RR\twhy\n", "ARPAbet"),
+    (tables.load_reviewed_readings, "readings.tsv", "Amir\tAH M IY R\twhy\n",
+     "Nasir\tN AA1 S IY R\twhy\n", "ARPAbet"),
+    (tables.load_reviewed_readings, "readings.tsv", "Amir\tAH M IY R\twhy\n",
+     "Nasir\tK AE T\twhy\n", "does not fit"),
+    (tables.load_reviewed_readings, "readings.tsv", "Amir\tAH M IY R\twhy\n",
+     "Amir\tAA M IY R\twhy\n", "repeated"),
+    (tables.load_screen, "screen.tsv", "kola\tsexual\terect (kola)\tkola\t\n",
+     "kula\trude\tschool (kula)\tkula\t\n", "category"),
+    (tables.load_screen, "screen.tsv", "kola\tsexual\terect (kola)\tkola\t\n",
+     "kuʻi\tother\tto punch\t\t\n", "plain Hawaiian word"),
+    (tables.load_screen, "screen.tsv", "kola\tsexual\terect (kola)\tkola\t\n",
+     "aka\tgrammar\tbut (akā)\takā\tAdah; Dan\n", "odd English name"),
+    (tables.load_top_names, "top-names-2020-2024.txt", "Liam\n", "noah\n", "odd English name"),
+    (tables.load_top_without_form, "top-names-without-form.tsv", "Isla\twhy\n", "Maya\n",
+     "fields"),
+    (inputs.load_espeak_cache, "espeak-cache.tsv", "en-us\tann\tlisted\tˈæ_n\n",
+     "en-gb\tann\tlisted\tˈæ_n\n", "voice"),
+]
+
+
+class BadLines(unittest.TestCase):
+    def test_a_bad_line_is_named_by_file_and_line(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            for load, name, good, bad, says in BAD_LINES:
+                with self.subTest(table=name, line=bad):
+                    path = Path(tmp) / name
+                    path.write_text("# a comment\n" + good, encoding="utf-8")
+                    load(path)
+                    path.write_text("# a comment\n" + good + bad, encoding="utf-8")
+                    with self.assertRaises(TableError) as caught:
+                        load(path)
+                    self.assertRegex(str(caught.exception), rf"^{name}:3: .*{says}")
+
+    def test_births_name_the_bad_line_and_a_stale_file(self):
+        header = f"# names given at least {inputs.SSA_MIN_BIRTHS} times in all years\n"
+        cases = [(header + "ann\t100\t1\nbob\tmany\t2\n", "ssa-births.tsv:3: "),
+                 (header + "ann\t100\t1\nann\t100\t1\n", "ssa-births.tsv:3: "),
+                 ("# names given at least 1000 times in all years\nann\t100\t1\n",
+                  "refresh the inputs")]
+        with tempfile.TemporaryDirectory() as tmp:
+            path = Path(tmp) / "ssa-births.tsv"
+            for text, says in cases:
+                with self.subTest(text=text):
+                    path.write_text(text, encoding="utf-8")
+                    with self.assertRaisesRegex(TableError, says):
+                        inputs.load_births(path)
+
+
+class CommittedTables(unittest.TestCase):
+    def test_every_table_and_input_loads(self):
+        curated = tables.load_curated(HERE / "curated.tsv")
+        self.assertTrue(tables.load_related(HERE / "related.tsv", curated))
+        self.assertTrue(tables.load_hawaiian_names(HERE / "hawaiian-names.tsv").names)
+        self.assertTrue(tables.load_romance(HERE / "romance.tsv"))
+        self.assertTrue(tables.load_reviewed_readings(HERE / "readings.tsv"))
+        self.assertTrue(tables.load_screen(HERE / "screen.tsv").words)
+        self.assertEqual(len(tables.load_top_names(HERE / "top-names-2020-2024.txt")), 200)
+        self.assertTrue(tables.load_top_without_form(HERE / "top-names-without-form.tsv"))
+        births = inputs.load_births(inputs.INPUTS / "ssa-births.tsv")
+        cmu = inputs.load_cmudict(inputs.INPUTS / "cmudict-names.txt")
+        self.assertLessEqual(set(cmu), set(births.total))
+        self.assertTrue(inputs.load_espeak_cache(inputs.INPUTS / "espeak-cache.tsv"))
+
+
+if __name__ == "__main__":
+    unittest.main()
