@@ -75,7 +75,8 @@ TEST(FormRank, OrdersTheKindsOfSource)
 TEST(AnswerName, RanksANamesFormsBestFirst)
 {
     const NameAnswers lani
-        = answers("Lani\tLani\trule:spell\t\t\n"               // the same form as its haw:name line
+        = answers("Lani\tLane\trule:pron\t\t\n"                // made by rule: last
+                  "Lani\tLani\trule:spell\t\t\n"               // the same form as its haw:name line
                   "Lani\tLana\t\t\t\n"                         // no provenance
                   "Lani\tLeilani\ttrad:usage\tvia Leilani\t\n" //
                   "Lani\tLanikai\ttrad:chant\t\t\n"            // an unknown tag
@@ -84,13 +85,16 @@ TEST(AnswerName, RanksANamesFormsBestFirst)
                   "Lani\tLĀNI\ttrad:usage\t\t\n"                // the same form, folded
                   "Lanie\tLani\trule:pron\t\t\n");
     const WordAnswer answer = lani.answerName("Lani");
-    EXPECT_EQ(formsOf(answer.forms),
-        (Forms{"Lani:Lani", "Lani:Leilani", "Lani:Kalani", "Lani:Lana", "Lani:Lanikai"}));
+    ASSERT_EQ(formsOf(answer.forms),
+        (Forms{
+            "Lani:Lani", "Lani:Leilani", "Lani:Kalani", "Lani:Lana", "Lani:Lanikai", "Lani:Lane"}));
     EXPECT_EQ(answer.forms[0].source, "already a Hawaiian name");
     EXPECT_EQ(answer.forms[0].note, "lani: sky, heaven");
     EXPECT_EQ(answer.forms[1].source, "in established use");
     EXPECT_EQ(answer.forms[3].source, "source not recorded");
     EXPECT_EQ(answer.forms[4].source, "source: trad:chant");
+    EXPECT_EQ(answer.forms[5].source,
+        "made by rule from the English pronunciation; not a traditional form");
     EXPECT_TRUE(answer.closest.empty());
     EXPECT_EQ(&answer.best(), &answer.forms[0]);
 }
@@ -151,7 +155,7 @@ TEST(AnswerName, OffersTheClosestNamesEstablishedFormsWhenTheListHasNoLine)
         EXPECT_FALSE(answer.hasLine());
         // Joy is both of Jay's key and one letter from it; Kay and May are one letter away; Joe
         // has its key; Joi and Joye give Joy's form again; Ray's form is made by rule.
-        EXPECT_EQ(formsOf(answer.closest),
+        ASSERT_EQ(formsOf(answer.closest),
             (Forms{"Joy:Hauoli", "Kay:Kakalina", "May:Mei", "Joe:Iokepa"}));
         EXPECT_EQ(answer.closest[0].shown(), "Hauʻoli");
         EXPECT_EQ(answer.letterByLetter.hawaiian, "Kai");
@@ -198,6 +202,7 @@ TEST(AnswerText, AnswersEachNameOfSeveral)
         EXPECT_EQ(answer.wordsLeftOut, 0u);
     }
     const TextAnswer smith = list.answerText("John Smith");
+    ASSERT_EQ(smith.words.size(), 2u);
     EXPECT_EQ(smith.words[0].best().hawaiian, "Keoni");
     EXPECT_FALSE(smith.words[1].hasLine());
 
@@ -238,7 +243,7 @@ TEST(Reverse, ListsAnEnglishNameOnceAtItsBestRank)
 {
     const NameAnswers list = answers("John\tKeoni\trule:pron\t\t\n" + std::string(kList));
     const ReverseAnswer keoni = list.reverse("Keoni");
-    EXPECT_EQ(formsOf(keoni.englishNames), (Forms{"Keoni:Keoni", "John:Keoni"}));
+    ASSERT_EQ(formsOf(keoni.englishNames), (Forms{"Keoni:Keoni", "John:Keoni"}));
     EXPECT_EQ(keoni.englishNames[1].rank, FormRank::Established);
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 using namespace quillora;
@@ -19,6 +20,15 @@ constexpr std::string_view kGlossary = "# plain\tword\tmeaning\tcategory\tstatus
                                        "lolo\tlōlō\tcrazy\tinsult\tsure\n"
                                        "mana\tmana\tsupernatural power\tquality\tunsure\n";
 
+// The first line of a plain spelling; throws, failing the test, when there is none.
+GlossaryEntry firstEntry(const Glossary &words, std::string_view plain)
+{
+    const auto entries = words.entries(plain);
+    if (entries.empty())
+        throw std::out_of_range("no glossary line for " + std::string(plain));
+    return entries.front();
+}
+
 Glossary glossary()
 {
     ParsedGlossary parsed = parseGlossary(kGlossary);
@@ -33,8 +43,8 @@ TEST(ParseGlossary, ReadsEveryLineWithItsFields)
     const auto lolo = words.entries("lolo");
     ASSERT_EQ(lolo.size(), 2u);
     EXPECT_EQ(lolo[1], (GlossaryEntry{"lolo", "lōlō", "crazy", "insult", true}));
-    EXPECT_EQ(words.entries("kola")[0].shown(), "kola");
-    EXPECT_FALSE(words.entries("mana")[0].sure);
+    EXPECT_EQ(firstEntry(words, "kola").shown(), "kola");
+    EXPECT_FALSE(firstEntry(words, "mana").sure);
     EXPECT_TRUE(words.entries("kala").empty());
 }
 
@@ -46,8 +56,8 @@ TEST(ParseGlossary, ReadsTheTextAsEditorsSaveIt)
                                                 "lolo\tlo\u0304lo\u0304\tcrazy\tinsult\tsure");
     EXPECT_TRUE(parsed.problems.empty());
     ASSERT_EQ(parsed.glossary.size(), 2u);
-    EXPECT_EQ(parsed.glossary.entries("kuli")[0].word, "kuli");
-    EXPECT_EQ(parsed.glossary.entries("lolo")[0].word, "lōlō"); // kept in NFC
+    EXPECT_EQ(firstEntry(parsed.glossary, "kuli").word, "kuli");
+    EXPECT_EQ(firstEntry(parsed.glossary, "lolo").word, "lōlō"); // kept in NFC
 }
 
 TEST(ParseGlossary, NamesEachBadLineAndLeavesItOut)
