@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
-#include <tuple>
+#include <utility>
 
 namespace quillora {
 
@@ -168,7 +168,8 @@ ParsedGlossary parseGlossary(std::string_view text)
         const std::string word = problem.empty() ? text::toNfc(fields[1]) : std::string();
         if (problem.empty() && !entries.empty()) {
             const GlossaryEntry &before = entries.back();
-            const auto order = std::tie(fields[0], word) <=> std::tie(before.plain, before.word);
+            using Key = std::pair<std::string_view, std::string_view>;
+            const auto order = Key(fields[0], word) <=> Key(before.plain, before.word);
             if (order == 0)
                 problem = message({"repeats the line of ", quoted(fields[0]), " ",
                     fields[1].empty() ? "without a word" : quoted(fields[1])});
