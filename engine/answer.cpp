@@ -104,13 +104,19 @@ void rankAndDropRepeats(std::vector<AnswerForm> &forms, KeyOf keyOf)
     std::erase_if(forms, [&](const AnswerForm &form) { return !seen.insert(keyOf(form)).second; });
 }
 
-std::string join(const std::vector<std::string_view> &names)
+// The names joined by commas, the first `most` of them; the others are counted.
+std::string join(const std::vector<std::string_view> &names, std::size_t most)
 {
     std::string out;
-    for (const std::string_view name : names) {
-        if (!out.empty())
+    for (std::size_t i = 0; i < names.size() && i < most; ++i) {
+        if (i > 0)
             out += ", ";
-        out += name;
+        out += names[i];
+    }
+    if (names.size() > most) {
+        out += " and ";
+        out += std::to_string(names.size() - most);
+        out += " more";
     }
     return out;
 }
@@ -143,7 +149,7 @@ bool isTheNameItself(const AnswerForm &entry)
     return text::matchKey(entry.english) == text::matchKey(entry.hawaiian);
 }
 
-std::string reverseSentence(const ReverseAnswer &answer)
+std::string reverseSentence(const ReverseAnswer &answer, std::size_t maxNames)
 {
     std::vector<std::string_view> established;
     std::vector<std::string_view> byRule;
@@ -156,11 +162,11 @@ std::string reverseSentence(const ReverseAnswer &answer)
         return {};
     std::string sentence = answer.shownForm + " is ";
     if (!established.empty())
-        sentence += "the Hawaiian form of " + join(established);
+        sentence += "the Hawaiian form of " + join(established, maxNames);
     if (!byRule.empty()) {
         if (!established.empty())
             sentence += "; ";
-        sentence += "the form made by rule for " + join(byRule);
+        sentence += "the form made by rule for " + join(byRule, maxNames);
         if (established.empty())
             sentence += "; not a traditional form";
     }

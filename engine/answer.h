@@ -80,15 +80,20 @@ struct ReverseAnswer
     bool operator==(const ReverseAnswer &) const = default;
 };
 
-/// True for the entry of a reverse answer that is the Hawaiian name itself: its English name is
-/// the form (matchKey() equal), so it says nothing about English.
+/// True for the entry of a reverse answer that is the name itself: its English name is the form
+/// (matchKey() equal), as on the haw:name line of a Hawaiian name, so it says nothing about
+/// English.
 bool isTheNameItself(const AnswerForm &entry);
 
-/// The reverse answer in one sentence, the Hawaiian name itself left out: "Kāwika is the
-/// Hawaiian form of David, Dave, Dovid.", "Api is the form made by rule for Abbe, Abbey, Abby;
-/// not a traditional form.", both parts joined by "; the form made by rule for" where a form is
-/// both. Empty when no other English name has the form.
-std::string reverseSentence(const ReverseAnswer &answer);
+/// The most English names reverseSentence() lists of each kind by default.
+inline constexpr std::size_t kSentenceNames = 10;
+
+/// The reverse answer in one sentence, the name itself left out: "Kāwika is the Hawaiian form of
+/// Dave, David, Dovid.", "Api is the form made by rule for Abbe, Abbey, Abby; not a traditional
+/// form.", both parts joined by "; the form made by rule for" where a form is both. Each part
+/// names at most `maxNames` English names and counts the others ("Keli is the form made by rule
+/// for Cailee, Cailey and 83 more; ..."). Empty when no other English name has the form.
+std::string reverseSentence(const ReverseAnswer &answer, std::size_t maxNames = kSentenceNames);
 
 /// The answer for one name (one word, or the whole text when that is a name of the list).
 struct WordAnswer
@@ -150,7 +155,8 @@ std::vector<std::string_view> splitWords(std::string_view text);
 /// The indexes of the table's English names and Hawaiian forms are built on the first question,
 /// in time linear in the table's size, so that making an object costs nothing. Every member is
 /// const and safe to call from several threads at once. The object keeps a copy of the table
-/// (which shares its storage) and of the glossary; answers own their text.
+/// (which shares its storage) and of the glossary; answers own their text. A moved-from object
+/// may only be assigned to or destroyed.
 class NameAnswers
 {
 public:

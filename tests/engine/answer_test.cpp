@@ -235,6 +235,8 @@ TEST(Reverse, GivesEveryEnglishNameOfAFormEstablishedFirst)
         "Kewi is the form made by rule for Davie, Davy; not a traditional form.");
     EXPECT_EQ(reverseSentence(list.reverse("Hauʻoli")),
         "Hauʻoli is the Hawaiian form of Joi, Joy, Joye.");
+    EXPECT_EQ(reverseSentence(list.reverse("Kawika"), 2),
+        "Kāwika is the Hawaiian form of Dave, David and 1 more; the form made by rule for Davi.");
     EXPECT_TRUE(list.reverse("Kamika").empty());
     EXPECT_EQ(reverseSentence(list.reverse("Iolani")), ""); // only the name itself
 }
