@@ -82,7 +82,7 @@ std::string sourceInWords(std::string_view provenanceTag)
 }
 
 RowDetails rowDetails(MatchKind kind, std::string_view hawaiian, std::string_view provenanceTag,
-    std::string_view note, std::string_view modernSpelling)
+    std::string_view note, std::string_view modernSpelling, const Glossary *glossary)
 {
     RowDetails details;
     details.kind = matchKindInWords(kind);
@@ -98,15 +98,18 @@ RowDetails rowDetails(MatchKind kind, std::string_view hawaiian, std::string_vie
         details.syllableGuide = said->guide;
         details.respelling = said->respelling;
     }
+    if (glossary != nullptr)
+        details.wordNote = oneLine(wordNote(*glossary, hawaiian).text);
     return details;
 }
 
-RowDetails rowDetails(const NameTable &table, const ResultRow &row)
+RowDetails rowDetails(const NameTable &table, const ResultRow &row, const Glossary *glossary)
 {
     if (!row.tableRow)
-        return rowDetails(row.kind, row.hawaiian, {}, {}, {});
+        return rowDetails(row.kind, row.hawaiian, {}, {}, {}, glossary);
     const NameRecord record = table[*row.tableRow];
-    return rowDetails(row.kind, row.hawaiian, record.provenance, record.note, record.modern);
+    return rowDetails(
+        row.kind, row.hawaiian, record.provenance, record.note, record.modern, glossary);
 }
 
 std::string formatRowDetails(const RowDetails &details)
@@ -122,6 +125,7 @@ std::string formatRowDetails(const RowDetails &details)
     addLine(details.kind);
     addLine(details.source);
     addLine(details.note);
+    addLine(details.wordNote);
     if (!details.modernSpelling.empty())
         addLine("Modern spelling: " + details.modernSpelling);
     if (!details.syllableGuide.empty())

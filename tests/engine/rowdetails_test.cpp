@@ -59,7 +59,8 @@ TEST(RowDetails, GathersEverythingTheRowKnows)
                               "Hauʻoli",
                               "hau, ʻo, li",
                               "ˌhau·ʻO·li",
-                              "how-'OH-lee"};
+                              "how-'OH-lee",
+                              ""};
     // clang-format on
     EXPECT_EQ(details, expected);
 }
