@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <tuple>
 #include <utility>
 
 namespace quillora {
@@ -168,14 +169,17 @@ ParsedGlossary parseGlossary(std::string_view text)
         const std::string word = problem.empty() ? text::toNfc(fields[1]) : std::string();
         if (problem.empty() && !entries.empty()) {
             const GlossaryEntry &before = entries.back();
-            using Key = std::pair<std::string_view, std::string_view>;
-            const auto order = Key(fields[0], word) <=> Key(before.plain, before.word);
+            // Homographs (kuli "knee", kuli "deaf") are lines of their own, told apart by meaning.
+            using Key = std::tuple<std::string_view, std::string_view, std::string_view>;
+            const auto order = Key(fields[0], word, fields[2])
+                <=> Key(before.plain, before.word, before.meaning);
             if (order == 0)
                 problem = message({"repeats the line of ", quoted(fields[0]), " ",
                     fields[1].empty() ? "without a word" : quoted(fields[1])});
             else if (order < 0)
                 problem = message({"out of order: ", quoted(fields[0]),
-                    " comes before the line above it (sorted by plain spelling, then word)"});
+                    " comes before the line above it (sorted by plain spelling, then word, then "
+                    "meaning)"});
         }
         if (!problem.empty()) {
             parsed.problems.push_back({lineNumber, std::move(problem)});
@@ -199,15 +203,24 @@ WordNote wordNote(const Glossary &glossary, std::string_view form)
         const std::string_view word = rest.substr(0, separator);
         rest.remove_prefix(separator == std::string_view::npos ? rest.size() : separator + 1);
         bool found = false;
+        std::string_view lastShown;
         for (const GlossaryEntry &entry : glossary.entries(text::matchKey(word))) {
             if (!entry.sure)
                 continue;
-            if (!senses.empty())
+            // The senses of one word, on lines of their own, are told as one: kuli "deaf; knee".
+            // Lines of one spelling are sorted by word, so a word's senses come together.
+            if (found && entry.shown() == lastShown) {
+                senses.pop_back();
                 senses += "; ";
-            senses += entry.shown();
-            senses += " \"";
+            } else {
+                if (!senses.empty())
+                    senses += "; ";
+                senses += entry.shown();
+                senses += " \"";
+            }
             senses += entry.meaning;
             senses += '"';
+            lastShown = entry.shown();
             note.unwanted = note.unwanted || isUnwantedCategory(entry.category);
             found = true;
         }

@@ -10,11 +10,13 @@ using namespace quillora;
 
 namespace {
 
-// A few words of the kinds the glossary holds: two words of one spelling, a neutral word, a
-// word whose marks are not known, and a line left to a reviewer.
+// A few words of the kinds the glossary holds: two words of one spelling, one word with two
+// senses on lines of their own, a neutral word, a word whose marks are not known, and a line
+// left to a reviewer.
 constexpr std::string_view kGlossary = "# plain\tword\tmeaning\tcategory\tstatus\n"
                                        "kola\t\terect, lustful\tsexual\tsure\n"
-                                       "kuli\tkuli\tdeaf; knee\tillness\tsure\n"
+                                       "kuli\tkuli\tdeaf\tillness\tsure\n"
+                                       "kuli\tkuli\tknee\tbody\tsure\n"
                                        "lani\tlani\tsky, heaven\tnature\tsure\n"
                                        "lolo\tlolo\tbrains\tbody\tsure\n"
                                        "lolo\tlōlō\tcrazy\tinsult\tsure\n"
@@ -39,7 +41,8 @@ Glossary glossary()
 TEST(ParseGlossary, ReadsEveryLineWithItsFields)
 {
     const Glossary words = glossary();
-    EXPECT_EQ(words.size(), 6u);
+    EXPECT_EQ(words.size(), 7u);
+    EXPECT_EQ(words.entries("kuli").size(), 2u);
     const auto lolo = words.entries("lolo");
     ASSERT_EQ(lolo.size(), 2u);
     EXPECT_EQ(lolo[1], (GlossaryEntry{"lolo", "lōlō", "crazy", "insult", true}));
