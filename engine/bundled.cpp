@@ -1,8 +1,8 @@
-#include "bundled.h"
+#include "engine/bundled.h"
 
-#include "names.h"
-#include "resources.h"
-#include "tableimage.h"
+#include "engine/names.h"
+#include "engine/resources.h"
+#include "engine/tableimage.h"
 
 // The image that nametable_image.S embeds with .incbin.
 extern "C" const char quillora_nametable_image_begin[];

@@ -1,6 +1,6 @@
-#include "names.h"
+#include "engine/names.h"
 
-#include "resources.h"
+#include "engine/resources.h"
 
 namespace quillora::names {
 

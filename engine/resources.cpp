@@ -1,4 +1,4 @@
-#include "resources.h"
+#include "engine/resources.h"
 
 // Symbols of the name list that namelist_resource.S embeds with .incbin.
 extern "C" const char quillora_namelist_begin[];

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lookup.h"
+#include "engine/lookup.h"
 
 #include <string>
 #include <string_view>

@@ -1,7 +1,7 @@
-#include "transliterate.h"
+#include "engine/transliterate.h"
 
-#include "textcase.h"
-#include "utf8.h"
+#include "engine/textcase.h"
+#include "engine/utf8.h"
 
 #include <array>
 #include <string_view>

@@ -1,7 +1,7 @@
 // The tagged-text renderer on a real read-only text field (offscreen): never fails, ends on every
 // input, leaves exactly the text with its tags deleted, with a usable size on every character,
 // scrolled to the top and nothing selected.
-#include "fuzz_check.h"
+#include "fuzz/fuzz_check.h"
 #include "windows/styledtextfield.h"
 #include "windows/tagrenderer.h"
 
