@@ -2,8 +2,8 @@
 // input, leaves exactly the text with its tags deleted, with a usable size on every character,
 // scrolled to the top and nothing selected.
 #include "fuzz/fuzz_check.h"
-#include "windows/styledtextfield.h"
-#include "windows/tagrenderer.h"
+#include "gui/styledtextfield.h"
+#include "gui/tagrenderer.h"
 
 #include <QApplication>
 #include <QScrollBar>
@@ -46,8 +46,8 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     application = new QApplication(*argc, *argv);
-    field = quillora::makeReadOnlyStyledField(
-        nullptr, QStringLiteral("EditField1"), QRect(0, 0, 402, 402));
+    field = quillora::makeReadOnlyStyledField(QStringLiteral("EditField1"));
+    field->resize(402, 402);
     return 0;
 }
 

@@ -1,6 +1,6 @@
+#include "gui/styledtextfield.h"
+#include "gui/tagrenderer.h"
 #include "tests/gui/guitest.h"
-#include "windows/styledtextfield.h"
-#include "windows/tagrenderer.h"
 
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -225,5 +225,5 @@ void TestTagRenderer::sizeValue()
     QCOMPARE(quillora::tagSizeValue(inside), size);
 }
 
-QUILLORA_GUI_TEST_MAIN(TestTagRenderer, QApplication)
+QTEST_MAIN(TestTagRenderer)
 #include "tst_tagrenderer.moc"
