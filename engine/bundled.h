@@ -15,4 +15,7 @@ const NameTable &bundledNameTable();
 /// The embedded image of the bundled table, as the build made it.
 std::string_view bundledTableImage();
 
+/// The bundled name list (resources/namelist.txt), byte for byte as the build embedded it.
+std::string_view bundledNameList();
+
 } // namespace quillora

@@ -5,7 +5,7 @@
 // established form, the frequent names are all present, and the well-known pairs stay.
 // The reviewed tables (screen, frequent names) are read from the generator's folder.
 
-#include "engine/names.h"
+#include "engine/bundled.h"
 #include "engine/nametable.h"
 
 #include <gtest/gtest.h>
@@ -114,7 +114,7 @@ const std::vector<Line> &listLines()
 {
     static const std::vector<Line> lines = [] {
         std::vector<Line> out;
-        for (const std::string_view text : split(quillora::names::names(), '\n')) {
+        for (const std::string_view text : split(quillora::bundledNameList(), '\n')) {
             std::vector<std::string_view> f = split(text, '\t');
             f.resize(5);
             out.push_back({std::string(f[0]), std::string(f[1]), std::string(f[2]),
@@ -161,13 +161,14 @@ std::string formOwner(const Line &line)
 
 TEST(NameListContent, ParsesIntoMoreThanTwelveThousandRows)
 {
-    const quillora::NameTable table = quillora::parseNameList(quillora::names::names());
+    const quillora::NameTable table
+        = quillora::parseNameList(std::string(quillora::bundledNameList()));
     EXPECT_GT(table.size(), 12000u);
 }
 
 TEST(NameListContent, EveryLineHasFiveFieldsAndAKnownProvenance)
 {
-    const std::string &text = quillora::names::names();
+    const std::string_view text = quillora::bundledNameList();
     ASSERT_FALSE(text.empty());
     EXPECT_NE(text.back(), '\n') << "line end after the last line";
     EXPECT_EQ(text.find('\r'), std::string::npos) << "lines must end in LF only";
