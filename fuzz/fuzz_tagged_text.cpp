@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // The field's own text, as the pass reads it: its line ends are paragraph breaks already, so a
     // CR and an LF that a tag kept apart stay two breaks when the tag goes.
     const QString expected = withoutTags(field->toPlainText());
-    quillora::RenderTaggedText(field);
+    quillora::renderTaggedText(field);
 
     if (field->toPlainText() != expected) {
         dump("input", bytes);

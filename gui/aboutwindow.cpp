@@ -147,7 +147,7 @@ void AboutWindow::setCreditsText(const QString &text, bool render)
 {
     setUnstyledText(m_credits, text);
     if (render)
-        RenderTaggedText(m_credits);
+        renderTaggedText(m_credits);
 }
 
 QString AboutWindow::creditsText()

@@ -28,7 +28,7 @@ HelpWindow::HelpWindow(QWidget *parent)
     // The text fills the window; a border would only double the window's.
     m_field->setFrameShape(QFrame::NoFrame);
     m_field->setPlainText(helpText());
-    RenderTaggedText(m_field);
+    renderTaggedText(m_field);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -45,7 +45,7 @@ int tagSizeValue(QStringView inside)
     return static_cast<int>(std::lround(std::min(number, largest) * (negative ? -1 : 1)));
 }
 
-void RenderTaggedText(StyledTextField &field)
+void renderTaggedText(StyledTextField &field)
 {
     int savedSize = 0;
     for (;;) {
@@ -87,10 +87,10 @@ void RenderTaggedText(StyledTextField &field)
     field.clearSelection();
 }
 
-void RenderTaggedText(QTextEdit *edit)
+void renderTaggedText(QTextEdit *edit)
 {
     TextEditField field(edit);
-    RenderTaggedText(field);
+    renderTaggedText(field);
 }
 
 } // namespace quillora

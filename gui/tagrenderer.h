@@ -18,9 +18,9 @@ class StyledTextField;
 /// its first line and nothing is selected.
 ///
 /// A "<" with no ">" after it ends the pass: it and the rest of the text stay as they are.
-void RenderTaggedText(StyledTextField &field);
-/// RenderTaggedText on a QTextEdit (which may be read-only).
-void RenderTaggedText(QTextEdit *edit);
+void renderTaggedText(StyledTextField &field);
+/// renderTaggedText on a QTextEdit (which may be read-only).
+void renderTaggedText(QTextEdit *edit);
 
 /// The size that a font tag with this inside asks for: the number that the text after the
 /// inside's first double quote begins with, up to a second quote, rounded to the nearest whole
