@@ -1,12 +1,12 @@
-#include "answer.h"
+#include "engine/answer.h"
 
-#include "lookup.h"
-#include "matchkey.h"
-#include "rowdetails.h"
-#include "stringutils.h"
-#include "textcase.h"
-#include "transliterate.h"
-#include "utf8.h"
+#include "engine/lookup.h"
+#include "engine/matchkey.h"
+#include "engine/rowdetails.h"
+#include "engine/stringutils.h"
+#include "engine/textcase.h"
+#include "engine/transliterate.h"
+#include "engine/utf8.h"
 
 #include <algorithm>
 #include <cstdint>

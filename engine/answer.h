@@ -1,8 +1,8 @@
 #pragma once
 
-#include "glossary.h"
-#include "nametable.h"
-#include "pronunciation.h"
+#include "engine/glossary.h"
+#include "engine/nametable.h"
+#include "engine/pronunciation.h"
 
 #include <cstddef>
 #include <memory>

@@ -1,6 +1,6 @@
-#include "bundledanswers.h"
+#include "engine/bundledanswers.h"
 
-#include "bundled.h"
+#include "engine/bundled.h"
 
 // The checked glossary that glossary_resource.S embeds with .incbin.
 extern "C" const char quillora_glossary_begin[];

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "answer.h"
-#include "glossary.h"
+#include "engine/answer.h"
+#include "engine/glossary.h"
 
 #include <string_view>
 

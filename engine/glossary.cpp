@@ -1,9 +1,9 @@
-#include "glossary.h"
+#include "engine/glossary.h"
 
-#include "matchkey.h"
-#include "normalize.h"
-#include "textcase.h"
-#include "utf8.h"
+#include "engine/matchkey.h"
+#include "engine/normalize.h"
+#include "engine/textcase.h"
+#include "engine/utf8.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
-#include "matchkey.h"
+#include "engine/matchkey.h"
 
-#include "textcase.h"
-#include "utf8.h"
+#include "engine/textcase.h"
+#include "engine/utf8.h"
 
 #include <utf8proc.h>
 

@@ -1,8 +1,8 @@
-#include "rowdetails.h"
+#include "engine/rowdetails.h"
 
-#include "pronunciation.h"
-#include "textcase.h"
-#include "utf8.h"
+#include "engine/pronunciation.h"
+#include "engine/textcase.h"
+#include "engine/utf8.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "glossary.h"
-#include "lookup.h"
+#include "engine/glossary.h"
+#include "engine/lookup.h"
 
 #include <string>
 #include <string_view>

@@ -1,6 +1,6 @@
-#include "textcase.h"
+#include "engine/textcase.h"
 
-#include "utf8.h"
+#include "engine/utf8.h"
 
 #include <utf8proc.h>
 

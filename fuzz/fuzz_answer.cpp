@@ -9,7 +9,7 @@
 #include "engine/glossary.h"
 #include "engine/matchkey.h"
 #include "engine/nametable.h"
-#include "fuzz_check.h"
+#include "fuzz/fuzz_check.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "synthesizer.h"
+#include "speech/synthesizer.h"
 
 #include "engine/textcase.h"
 #include "engine/utf8.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "audio.h"
-#include "status.h"
+#include "speech/audio.h"
+#include "speech/status.h"
 
 #include <cstddef>
 #include <string>

@@ -1,4 +1,4 @@
-#include "wavfile.h"
+#include "speech/wavfile.h"
 
 #include <cerrno>
 #include <cstdio>
