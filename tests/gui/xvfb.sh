@@ -7,11 +7,19 @@
 # xvfb_track PID     stops PID at exit, before Xvfb.
 # xvfb_window TITLE  waits (up to 30 s) until a window whose title matches the regular expression
 #                    TITLE is mapped and visible, and prints its id: a window must be visible
-#                    before it can take the keyboard focus.
+#                    before it can take the keyboard focus. Returns 1 when none appears.
 # xvfb_windows N     waits (up to 30 s) until the program shows at least N visible windows, its
 #                    open menus included.
 # xvfb_new_window ID...  waits (up to 30 s) until the program shows a visible window, not a menu,
 #                    that is none of the given ones, and prints its id.
+
+#
+# Every wait gives up after its time, never by a failed query: under load a query can fail while
+# windows come and go, so each asks again until its deadline. A command that fails where nothing
+# else says why names itself (line and command) before the check ends.
+
+set -E
+trap 'echo "failed with status $?: ${BASH_SOURCE[0]##*/} line $LINENO: $BASH_COMMAND" >&2' ERR
 
 xvfb_tmp=$(mktemp -d "${TMPDIR:-/tmp}/quillora-xvfb.XXXXXX")
 xvfb_pid=""
@@ -54,12 +62,21 @@ xvfb_start() {
 }
 
 xvfb_window() {
-    timeout 30 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1
+    local deadline=$((SECONDS + 30)) id
+    while [ "$SECONDS" -lt "$deadline" ]; do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
+        if [ -n "$id" ]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.05
+    done
+    return 1
 }
 
 xvfb_windows() {
     local deadline=$((SECONDS + 30))
-    while [ "$(xdotool search --onlyvisible --class quillora 2>/dev/null | wc -l)" -lt "$1" ]; do
+    while [ "$( (xdotool search --onlyvisible --class quillora 2>/dev/null || true) | wc -l)" -lt "$1" ]; do
         [ "$SECONDS" -lt "$deadline" ] || return 1
         sleep 0.05
     done
@@ -68,7 +85,7 @@ xvfb_windows() {
 xvfb_new_window() {
     local deadline=$((SECONDS + 30)) id
     while [ "$SECONDS" -lt "$deadline" ]; do
-        for id in $(xdotool search --onlyvisible --class quillora 2>/dev/null); do
+        for id in $(xdotool search --onlyvisible --class quillora 2>/dev/null || true); do
             case " $* " in *" $id "*) continue ;; esac
             if xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_NORMAL; then
                 echo "$id"
