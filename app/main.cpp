@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "engine/names.h"
+#include "speech/synthesizer.h"
 #include "windows/menubar1.h"
 #include "windows/pictures.h"
 #include "windows/window1.h"
@@ -125,12 +126,17 @@ int main(int argc, char *argv[])
         status = App::exec();
 
         // Finalisation: the caches, then the windows still open, then the menu bar. A form still
-        // being said on a worker thread is said to the end (a few seconds at most): espeak-ng
-        // cannot be left in the middle of it.
+        // being said on a worker thread is said to the end: espeak-ng cannot be left in the middle
+        // of it. A sound server that hangs would hold it for half a minute, so the wait is
+        // bounded, and past it the process ends at once with the call still inside espeak-ng.
         names::release();
         pictures::release();
         WindowRegistry::releaseAll();
         MenuBar1::release();
+        if (!speech::waitUntilIdle(speech::quitWaitLimit)) {
+            std::fflush(nullptr);
+            std::_Exit(status);
+        }
         QThreadPool::globalInstance()->waitForDone();
     }
     return status;
