@@ -63,9 +63,9 @@ Status say(std::string_view text, const Options &options = {});
 bool waitUntilIdle(std::chrono::milliseconds limit);
 
 /// How long a program waits at its end for a form being said (see waitUntilIdle()): longer than
-/// the longest form the window says (50 letters) takes, so that a working sound device says it to
-/// the end.
-inline constexpr std::chrono::milliseconds quitWaitLimit{5000};
+/// the longest form the window says (50 characters, about 4 s of speech) takes, so that a working
+/// sound device says it to the end.
+inline constexpr std::chrono::milliseconds quitWaitLimit{6000};
 
 /// Speech to a file alone (synthesize()) needs no sound device, but espeak-ng opens the sound
 /// system when it starts (it connects to PulseAudio, or opens ALSA's device, and a server that
