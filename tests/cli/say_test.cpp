@@ -178,7 +178,7 @@ TEST_F(SayWord, KeepsTheOldFileWhenTheNewOneDoesNotFit)
     const ToolRun r = run("ulimit -f 8;", "--say Kamehameha --wav " + quoted(file.string()));
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "quillora-lookup: Cannot write " + file.string() + ": File too large.\n");
-    EXPECT_EQ(read(file), old);
+    EXPECT_TRUE(read(file) == old) << "the old file changed"; // not printed: it is binary
     EXPECT_EQ(written(), std::set<std::string>{"said.wav"});
 }
 
