@@ -1,9 +1,10 @@
 # Shared by the checks that run the program on a real X display; source it from bash.
 #
 # xvfb_start         starts a private Xvfb on a display number that Xvfb picks itself and reports
-#                    once it accepts clients, and exports DISPLAY; XDG_RUNTIME_DIR becomes a fresh
-#                    private folder. At exit every process started with xvfb_track, then Xvfb, is
-#                    stopped, and the temporary folder goes.
+#                    once it listens, waits until it answers a client, and exports DISPLAY;
+#                    XDG_RUNTIME_DIR becomes a fresh private folder. At exit every process started
+#                    with xvfb_track, then Xvfb, is stopped, and the temporary folder goes; when
+#                    the check failed, what Xvfb printed is shown first.
 # xvfb_track PID     stops PID at exit, before Xvfb.
 # xvfb_window TITLE  waits (up to 30 s) until a window whose title matches the regular expression
 #                    TITLE is mapped and visible, and prints its id: a window must be visible
@@ -26,7 +27,12 @@ xvfb_pid=""
 xvfb_tracked=()
 
 xvfb_cleanup() {
-    local pid
+    local status=$? pid
+    # A failed check shows what the X server said too.
+    if [ "$status" -ne 0 ] && [ -s "$xvfb_tmp/xvfb.log" ]; then
+        echo "Xvfb (DISPLAY=${DISPLAY:-}) said:"
+        cat "$xvfb_tmp/xvfb.log"
+    fi
     # What the processes end with is of no interest here; the check's own status stands.
     for pid in "${xvfb_tracked[@]}"; do
         kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null || true
@@ -56,6 +62,15 @@ xvfb_start() {
         exit 1
     fi
     export DISPLAY=":$number"
+    # Xvfb names its display once it listens; a client is welcome once it answers one.
+    local deadline=$((SECONDS + 30))
+    until xdpyinfo >/dev/null 2>&1; do
+        if [ "$SECONDS" -ge "$deadline" ]; then
+            echo "Xvfb on $DISPLAY answered no client within 30 s"
+            exit 1
+        fi
+        sleep 0.1
+    done
     mkdir -m 700 "$xvfb_tmp/runtime"
     export XDG_RUNTIME_DIR="$xvfb_tmp/runtime"
     unset WAYLAND_DISPLAY QT_QPA_PLATFORM
