@@ -51,7 +51,10 @@ xvfb_track() {
 
 xvfb_start() {
     mkfifo "$xvfb_tmp/displayfd"
-    Xvfb -displayfd 3 -screen 0 640x640x24 -nolisten tcp 3>"$xvfb_tmp/displayfd" \
+    # -noreset: by default an X server starts afresh whenever its last client leaves, and a
+    # client that connects meanwhile (the program, after xdpyinfo or the AT-SPI bus launcher
+    # left) finds no server.
+    Xvfb -displayfd 3 -screen 0 640x640x24 -nolisten tcp -noreset 3>"$xvfb_tmp/displayfd" \
         >"$xvfb_tmp/xvfb.log" 2>&1 &
     xvfb_pid=$!
     local number=""
