@@ -140,9 +140,12 @@ int replaceFile(const std::string &path, const std::uint8_t *data, std::size_t s
             return errno;
         int error = 0;
         if (exists) {
-            // Ownership carries over where the user may give it; permissions always.
-            if (::fchown(fd, old.st_uid, old.st_gid) != 0)
-                (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+            // Ownership carries over where the user may give it (the group alone when only that
+            // is theirs to give); otherwise the new file is the user's own, as any they make.
+            const bool ownerKept = ::fchown(fd, old.st_uid, old.st_gid) == 0
+                || ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0;
+            static_cast<void>(ownerKept);
+            // Permissions always.
             if (::fchmod(fd, old.st_mode & 07777) != 0)
                 error = errno;
         }
