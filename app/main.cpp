@@ -4,6 +4,7 @@
 #include "gui/appcontroller.h"
 #include "gui/buildversion.h"
 #include "gui/pictures.h"
+#include "speech/synthesizer.h"
 
 #include <QApplication>
 #include <QThreadPool>
@@ -16,8 +17,14 @@ namespace {
 
 // A form still being said on a worker thread is said to the end: espeak-ng cannot be left in the
 // middle of it. This is the one place where the program waits for it, after the windows have gone.
-void waitForFormBeingSaid()
+// A sound server that hangs would hold it for half a minute, so the wait is bounded, and past it
+// the process ends at once with the call still inside espeak-ng.
+void waitForFormBeingSaid(int status)
 {
+    if (!quillora::speech::waitUntilIdle(quillora::speech::quitWaitLimit)) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
     QThreadPool::globalInstance()->waitForDone();
 }
 
@@ -53,6 +60,6 @@ int main(int argc, char *argv[])
         controller.showMainWindow();
         status = QApplication::exec();
     } // the windows and the menus go here, before the application object
-    waitForFormBeingSaid();
+    waitForFormBeingSaid(status);
     return status;
 }

@@ -10,13 +10,14 @@ namespace quillora {
 
 namespace {
 
-// The text trimmed, each control character (C0, DEL, C1) replaced by a space so that it cannot
+// The text trimmed, each control character (C0, DEL, C1) and each line or paragraph separator
+// (U+2028, U+2029, which a tooltip draws as a line break) replaced by a space so that it cannot
 // break a line of the details. Invalid bytes pass through as they are.
 std::string oneLine(std::string_view text)
 {
     std::u32string codePoints = utf8::decode(text::trimmed(text));
     for (char32_t &cp : codePoints) {
-        if (cp < 0x20 || (cp >= 0x7F && cp < 0xA0))
+        if (cp < 0x20 || (cp >= 0x7F && cp < 0xA0) || cp == 0x2028 || cp == 0x2029)
             cp = U' ';
     }
     return std::string(text::trimmed(utf8::encode(codePoints)));

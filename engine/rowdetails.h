@@ -45,9 +45,9 @@ std::string sourceInWords(std::string_view provenanceTag);
 /// spelling, and how to say the Hawaiian form (see pronounce(); the syllable fields stay empty for
 /// a form it cannot split). The letter-by-letter row is not in the list: its source is the rule,
 /// and `provenanceTag`, `note` and `modernSpelling` are ignored for it. The note and the modern
-/// spelling are trimmed, and any control character in them becomes a space, so that each stays on
-/// one line. With a glossary, the word note says whether the form is also a Hawaiian word.
-/// Never fails.
+/// spelling are trimmed, and any control character (C0, DEL, C1) or line or paragraph separator
+/// (U+2028, U+2029) in them becomes a space, so that each stays on one line. With a glossary, the
+/// word note says whether the form is also a Hawaiian word. Never fails.
 RowDetails rowDetails(MatchKind kind, std::string_view hawaiian, std::string_view provenanceTag,
     std::string_view note, std::string_view modernSpelling, const Glossary *glossary = nullptr);
 

@@ -102,6 +102,39 @@ bool isWhiteSpace(char32_t cp)
     }
 }
 
+bool isSpokenLetterOrDigit(char32_t cp)
+{
+    if (!isCodePoint(cp))
+        return false;
+    switch (utf8proc_category(static_cast<utf8proc_int32_t>(cp))) {
+    case UTF8PROC_CATEGORY_LU:
+    case UTF8PROC_CATEGORY_LL:
+    case UTF8PROC_CATEGORY_LT:
+    case UTF8PROC_CATEGORY_LO:
+    case UTF8PROC_CATEGORY_ND:
+    case UTF8PROC_CATEGORY_NL:
+    case UTF8PROC_CATEGORY_NO:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isInvisible(char32_t cp)
+{
+    if (!isCodePoint(cp))
+        return false;
+    switch (utf8proc_category(static_cast<utf8proc_int32_t>(cp))) {
+    case UTF8PROC_CATEGORY_CC:
+    case UTF8PROC_CATEGORY_CF:
+    case UTF8PROC_CATEGORY_ZL:
+    case UTF8PROC_CATEGORY_ZP:
+        return true;
+    default:
+        return false;
+    }
+}
+
 std::string_view trimmed(std::string_view text)
 {
     const auto isAsciiNonSpace = [](char c) {
