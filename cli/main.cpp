@@ -2,6 +2,7 @@
 
 #include "cli/input.h"
 #include "cli/listfile.h"
+#include "cli/namelist.h"
 #include "cli/options.h"
 #include "cli/output.h"
 #include "cli/resultprinter.h"
@@ -68,28 +69,23 @@ bool readsStandardInput(const cli::Options &options)
 }
 
 /// The table a search runs on: the bundled one (built with the program), or the list of
-/// --names. Such a list gets its index when it pays, for names from standard input or many of
-/// them, and fits: the list, its table and its index within three times the list's size.
-/// Otherwise each search scans the table: the same rows, slower.
+/// --names, indexed when the searches to come pay for it (names from standard input, or many
+/// of them) and it fits the list's memory. Otherwise each search scans the table: the same
+/// rows, slower.
 std::optional<NameTable> searchTable(const cli::Options &options)
 {
     if (!options.namesFile)
         return bundledNameTable();
-    std::string error;
-    auto text = cli::readListFile(*options.namesFile, error);
-    if (!text) {
-        printError(error);
+    constexpr std::size_t kManyNames = 64;
+    const bool manySearches = readsStandardInput(options) || options.operands.size() > kManyNames;
+    cli::LoadedList list = cli::loadNameList(*options.namesFile, manySearches);
+    if (!list.table) {
+        printError(list.error);
         return std::nullopt;
     }
-    const std::size_t listBytes = text->size();
-    NameTable table = parseNameList(std::move(*text), Indexing::Skip);
-    constexpr std::size_t kManyNames = 64;
-    constexpr std::size_t kMemoryPerListByte = 3;
-    const bool manyNames = readsStandardInput(options) || options.operands.size() > kManyNames;
-    if (manyNames
-        && table.tableBytes() + table.indexBuildBytesBound() <= kMemoryPerListByte * listBytes)
-        table = table.withIndex();
-    return table;
+    for (const std::string &note : list.notes)
+        printError("note: " + note);
+    return std::move(list.table);
 }
 
 int runSearch(const cli::Options &options, cli::Output &out)
@@ -97,16 +93,18 @@ int runSearch(const cli::Options &options, cli::Output &out)
     const std::optional<NameTable> table = searchTable(options);
     if (!table)
         return kExitInputError;
-    const cli::Columns columns = options.details ? cli::Columns::Details : cli::Columns::Basic;
+    cli::ResultPrinter printer(
+        out, *table, options.details ? cli::Columns::Details : cli::Columns::Basic);
+    LookupResult result;
     bool first = true;
     const bool ok = forEachName(options.operands, out, [&](std::string_view name) {
-        const std::vector<ResultRow> rows = lookupName(*table, name);
+        lookupName(*table, name, result);
         if (options.tsv) {
-            cli::printTsv(out, name, *table, rows, columns);
+            printer.printTsv(name, result);
         } else {
             if (!first)
                 out.put('\n');
-            cli::printTable(out, *table, rows, columns);
+            printer.printTable(result);
         }
         first = false;
         return true;
@@ -117,9 +115,8 @@ int runSearch(const cli::Options &options, cli::Output &out)
 template <typename Measure>
 int runPerName(const cli::Options &options, cli::Output &out, Measure measure)
 {
-    cli::TsvWriter tsv(out);
     const bool ok = forEachName(options.operands, out, [&](std::string_view name) {
-        tsv.record({measure(name)});
+        cli::writeRecord(out, {measure(name)});
         return true;
     });
     return ok ? kExitSuccess : kExitInputError;
@@ -138,10 +135,15 @@ int runDistance(const cli::Options &options, cli::Output &out)
         ++lineNumber;
         // An empty line is two empty names, as it is one empty name to the other modes.
         const std::size_t tab = line.find('\t');
-        if (tab == std::string_view::npos && !line.empty()) {
+        const char *fault = nullptr;
+        if (tab == std::string_view::npos && !line.empty())
+            fault = " has no tab between A and B";
+        else if (tab != std::string_view::npos
+            && line.find('\t', tab + 1) != std::string_view::npos)
+            fault = " has more than one tab: give A<TAB>B";
+        if (fault != nullptr) {
             out.flush(); // the lines before it were answered
-            printError("standard input line " + std::to_string(lineNumber)
-                + " has no tab between A and B");
+            printError("standard input line " + std::to_string(lineNumber) + fault);
             return false;
         }
         const std::string_view a = line.substr(0, tab);
@@ -196,12 +198,29 @@ int main(int argc, char *argv[])
     const cli::ParseResult parsed = cli::parseArguments(arguments);
     if (!parsed.options) {
         printError(parsed.error);
-        std::fputs(cli::usageText(), stderr);
+        std::fputs(cli::tryHelpText().c_str(), stderr);
         return kExitUsage;
+    }
+    const cli::Options &options = *parsed.options;
+    // A list and the names both from standard input would split one input between them.
+    if (options.mode == cli::Mode::Search && options.namesFile && readsStandardInput(options)
+        && cli::isStandardInput(*options.namesFile)) {
+        printError(
+            "--names " + *options.namesFile + " and a NAME of - cannot both read standard input");
+        std::fputs(cli::tryHelpText().c_str(), stderr);
+        return kExitUsage;
+    }
+    const bool namesAreNames = options.mode == cli::Mode::Search || options.mode == cli::Mode::Key
+        || options.mode == cli::Mode::Translate;
+    for (const std::string &operand : options.operands) {
+        if (!namesAreNames)
+            break;
+        if (const auto note = cli::fileOperandNote(arguments, operand))
+            printError("note: " + *note);
     }
     cli::Output out(STDOUT_FILENO);
     try {
-        const int status = run(*parsed.options, out);
+        const int status = run(options, out);
         out.flush();
         return status;
     } catch (const cli::WriteError &error) {

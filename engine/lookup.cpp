@@ -10,6 +10,7 @@
 #include "utf8.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace quillora {
 
@@ -27,29 +28,85 @@ std::string_view rowMark(MatchKind kind)
     return {};
 }
 
+ResultRow LookupResult::operator[](std::size_t i) const
+{
+    if (i == m_matches.size())
+        return {typedName(), letterByLetter(), MatchKind::LetterByLetter, std::nullopt};
+    const std::size_t row = tableRowAt(i);
+    return {m_table.english(row), m_table.hawaiian(row), kindAt(i), row};
+}
+
+std::string_view LookupResult::typedName() const
+{
+    return {m_text.data(), m_typedSize};
+}
+
+std::string_view LookupResult::letterByLetter() const
+{
+    return {m_text.data() + m_typedSize, m_textSize - m_typedSize};
+}
+
+/// Fills a LookupResult: the table it searches, the typed name in NFC with its letter-by-letter
+/// form, and the rows found.
+class LookupWriter
+{
+public:
+    LookupWriter(LookupResult &result, const NameTable &table, std::string_view typed)
+        : m_result(result)
+    {
+        // Assigning the same table again would cost four atomic counts for nothing.
+        if (&result.m_table.data() != &table.data()
+            || result.m_table.indexData() != table.indexData())
+            result.m_table = table;
+        result.m_matches.clear();
+        result.m_searched = true;
+        std::string normalised;
+        if (text::mayChangeUnderNfc(typed)) {
+            normalised = text::toNfc(typed);
+            typed = normalised;
+        }
+        // The typed name, then room for its letter-by-letter form, at most twice as long and
+        // one more.
+        const std::size_t room = typed.size() * 3 + 1;
+        if (result.m_text.size() < room)
+            result.m_text.resize(std::max(room, 2 * result.m_text.size()));
+        std::memcpy(result.m_text.data(), typed.data(), typed.size());
+        result.m_typedSize = typed.size();
+        const std::size_t translated
+            = TranslateInto(typed, result.m_text.data() + result.m_typedSize);
+        result.m_textSize = result.m_typedSize + translated;
+    }
+
+    std::string_view typed() const { return m_result.typedName(); }
+
+    void reserve(std::size_t rows) { m_result.m_matches.reserve(rows); }
+    void add(std::uint32_t row, MatchKind kind)
+    {
+        m_result.m_matches.push_back(row | static_cast<std::uint32_t>(kind) << 30U);
+    }
+
+private:
+    LookupResult &m_result;
+};
+
 namespace {
 
 /// The typed name as a lookup compares it.
 class Query
 {
 public:
-    explicit Query(std::string_view typed)
-    {
-        if (text::mayChangeUnderNfc(typed)) {
-            m_storage = text::toNfc(typed);
-            m_name = m_storage;
-        } else {
-            m_name = typed;
-        }
-        m_key = keyCode(StringUtils::Soundex(m_name, true));
-        m_isAscii = utf8::isAscii(m_name);
-        m_length = m_isAscii ? m_name.size() : utf8::length(m_name);
-    }
-    Query(const Query &) = delete; // the name may view the query's own storage
-    Query &operator=(const Query &) = delete;
+    explicit Query(std::string_view name)
+        : m_name(name)
+        , m_key(keyCode(StringUtils::Soundex(name, true)))
+        , m_keyTag(detail::keyTag(m_key))
+        , m_isAscii(utf8::isAscii(name))
+        , m_length(m_isAscii ? name.size() : utf8::length(name))
+    { }
 
     std::string_view name() const { return m_name; }
     std::uint32_t key() const { return m_key; }
+    std::uint16_t keyTag() const { return m_keyTag; }
+    bool isAscii() const { return m_isAscii; }
     std::size_t length() const { return m_length; }
 
     const std::u32string &chars()
@@ -76,97 +133,147 @@ public:
         return StringUtils::isWithinOneEdit(chars(), m_english);
     }
 
-    bool isExact(std::string_view english) const
+    /// True when `english`, a name with the typed name's key, equals it ignoring case. Two
+    /// names of plain ASCII of different sizes never do, which settles most rows at once.
+    bool isExact(std::string_view english, bool englishIsAscii) const
     {
-        return text::equalsIgnoringCase(english, m_name);
-    }
-
-    ResultRow letterByLetterRow() const
-    {
-        return {std::string(m_name), Translate(m_name), MatchKind::LetterByLetter, std::nullopt};
+        if (!englishIsAscii || !m_isAscii)
+            return text::equalsIgnoringCase(english, m_name);
+        if (english.size() != m_name.size())
+            return false;
+        const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? c + ('a' - 'A') : c; };
+        for (std::size_t i = 0; i < english.size(); ++i) {
+            if (lower(english[i]) != lower(m_name[i]))
+                return false;
+        }
+        return true;
     }
 
 private:
-    std::string m_storage;
     std::string_view m_name;
-    std::uint32_t m_key = 0;
-    bool m_isAscii = true;
-    std::size_t m_length = 0;
+    std::uint32_t m_key;
+    std::uint16_t m_keyTag;
+    bool m_isAscii;
+    std::size_t m_length;
     std::u32string m_chars;
     std::u32string m_english; // reused for every name that needs decoding
 };
 
-ResultRow resultRow(const NameTable &table, std::size_t row, MatchKind kind)
+MatchKind keyKind(const detail::NameTableData &table, std::size_t row, const Query &query)
 {
-    return {std::string(table.english(row)), std::string(table.hawaiian(row)), kind, row};
+    return query.isExact(table.english(row), table.rows[row].englishIsAscii())
+        ? MatchKind::Exact
+        : MatchKind::SoundAlike;
 }
 
-ResultRow keyRow(const NameTable &table, std::size_t row, const Query &query)
+/// Whether a row's key is the typed name's, from its tag and, where the tags agree, the key
+/// itself; the last name checked is remembered, for lists that repeat a name many times.
+class KeyCheck
 {
-    return resultRow(
-        table, row, query.isExact(table.english(row)) ? MatchKind::Exact : MatchKind::SoundAlike);
-}
+public:
+    explicit KeyCheck(const Query &query)
+        : m_query(query)
+    { }
+
+    bool sameKey(const detail::NameTableData &table, std::size_t row)
+    {
+        if (table.rows[row].keyTag != m_query.keyTag())
+            return false;
+        const std::string_view english = table.english(row);
+        if (english != m_lastName || m_lastName.data() == nullptr) {
+            m_lastName = english;
+            m_lastSame = keyCode(StringUtils::Soundex(english, true)) == m_query.key();
+        }
+        return m_lastSame;
+    }
+
+private:
+    const Query &m_query;
+    std::string_view m_lastName;
+    bool m_lastSame = false;
+};
 
 } // namespace
 
-std::vector<ResultRow> lookupNameByScan(const NameTable &table, std::string_view typedName)
+void lookupNameByScan(const NameTable &table, std::string_view typedName, LookupResult &result)
 {
-    Query query(typedName);
+    LookupWriter writer(result, table, typedName);
+    Query query(writer.typed());
+    KeyCheck keys(query);
     const detail::NameTableData &data = table.data();
-    std::vector<ResultRow> rows;
     for (std::size_t row = 0; row < data.rows.size(); ++row) {
-        const detail::RowSpan span = data.rows[row];
-        if (data.keyCodes[row] == query.key()) {
-            rows.push_back(keyRow(table, row, query));
-        } else if (query.isNear(data.text.substr(span.englishOffset, span.englishSize()),
-                       span.englishIsAscii())) {
-            rows.push_back(resultRow(table, row, MatchKind::NearSpelling));
-        }
+        const auto r = static_cast<std::uint32_t>(row);
+        if (keys.sameKey(data, row))
+            writer.add(r, keyKind(data, row, query));
+        else if (query.isNear(data.english(row), data.rows[row].englishIsAscii()))
+            writer.add(r, MatchKind::NearSpelling);
     }
-    rows.push_back(query.letterByLetterRow());
-    return rows;
 }
 
-std::vector<ResultRow> lookupName(const NameTable &table, std::string_view typedName)
+void lookupName(const NameTable &table, std::string_view typedName, LookupResult &result)
 {
     const detail::NameIndexData *index = table.indexData();
-    if (index == nullptr)
-        return lookupNameByScan(table, typedName);
-
-    Query query(typedName);
+    if (index == nullptr) {
+        lookupNameByScan(table, typedName, result);
+        return;
+    }
+    LookupWriter writer(result, table, typedName);
+    Query query(writer.typed());
+    const detail::NameTableData &data = table.data();
     const std::span<const std::uint32_t> keyRows = detail::rowsWithKey(*index, query.key());
 
     // Near spellings: every row of each English name that shares a variant with the typed name
     // and is one edit away. A name with the typed name's key is listed by its key already; all
-    // rows of one name share its key.
-    std::vector<std::uint32_t> nearRows;
-    if (query.length() <= std::size_t{table.data().maxEnglishChars} + 1) {
-        std::vector<std::uint32_t> candidates;
-        detail::nearSpellingCandidates(*index, query.chars(), candidates);
+    // rows of one name share its key, which the key's rows (in table order) show.
+    thread_local std::vector<std::uint32_t> candidates;
+    thread_local std::vector<std::uint32_t> nearRows;
+    candidates.clear();
+    nearRows.clear();
+    if (query.length() <= std::size_t{data.maxEnglishChars} + 1) {
+        if (query.isAscii())
+            detail::nearSpellingCandidates(*index, query.name(), candidates);
+        else
+            detail::nearSpellingCandidates(*index, std::u32string_view(query.chars()), candidates);
         for (const std::uint32_t first : candidates) {
-            if (table.keyCode(first) == query.key()
-                || !query.isNear(table.english(first), table.englishIsAscii(first)))
+            if (data.rows[first].keyTag == query.keyTag()
+                && std::binary_search(keyRows.begin(), keyRows.end(), first))
+                continue;
+            if (!query.isNear(data.english(first), data.rows[first].englishIsAscii()))
                 continue;
             for (std::uint32_t row = first; row != detail::kNoRow;
                  row = index->nextSameEnglish[row])
                 nearRows.push_back(row);
         }
-        std::sort(nearRows.begin(), nearRows.end());
+        if (candidates.size() > 1)
+            std::sort(nearRows.begin(), nearRows.end());
     }
 
     // Both lists are in table order: merge them.
-    std::vector<ResultRow> rows;
-    rows.reserve(keyRows.size() + nearRows.size() + 1);
+    writer.reserve(keyRows.size() + nearRows.size());
     std::size_t k = 0;
     std::size_t n = 0;
     while (k < keyRows.size() || n < nearRows.size()) {
-        if (n == nearRows.size() || (k < keyRows.size() && keyRows[k] < nearRows[n]))
-            rows.push_back(keyRow(table, keyRows[k++], query));
-        else
-            rows.push_back(resultRow(table, nearRows[n++], MatchKind::NearSpelling));
+        if (n == nearRows.size() || (k < keyRows.size() && keyRows[k] < nearRows[n])) {
+            const std::uint32_t row = keyRows[k++];
+            writer.add(row, keyKind(data, row, query));
+        } else {
+            writer.add(nearRows[n++], MatchKind::NearSpelling);
+        }
     }
-    rows.push_back(query.letterByLetterRow());
-    return rows;
+}
+
+LookupResult lookupName(const NameTable &table, std::string_view typedName)
+{
+    LookupResult result;
+    lookupName(table, typedName, result);
+    return result;
+}
+
+LookupResult lookupNameByScan(const NameTable &table, std::string_view typedName)
+{
+    LookupResult result;
+    lookupNameByScan(table, typedName, result);
+    return result;
 }
 
 } // namespace quillora

@@ -1,5 +1,7 @@
 #include "nameindex.h"
 
+#include "keycode.h"
+#include "stringutils.h"
 #include "utf8.h"
 
 #include <algorithm>
@@ -52,19 +54,31 @@ std::uint64_t finish(std::uint64_t value, std::size_t length)
     return z ^ (z >> 31U);
 }
 
+/// A character of a name as the hash sees it: its code point. A name of plain ASCII is hashed
+/// from its bytes, with the same values as from its code points.
+inline std::uint64_t codeOf(char c)
+{
+    return static_cast<unsigned char>(c);
+}
+inline std::uint64_t codeOf(char32_t c)
+{
+    return c;
+}
+
 class VariantHasher
 {
 public:
     /// Calls `handle(hash)` for each distinct variant of `name`: the name, then its deletions.
-    /// Deleting either of two equal neighbours gives one variant, hashed once.
-    template <typename Handle>
-    void forEachVariant(std::u32string_view name, Handle handle)
+    /// Deleting either of two equal neighbours gives one variant, hashed once. `name` is a
+    /// std::string_view of plain ASCII or a std::u32string_view of code points.
+    template <typename Name, typename Handle>
+    void forEachVariant(Name name, Handle handle)
     {
         const std::size_t length = name.size();
         m_prefix.resize(length + 1);
         m_prefix[0] = 0;
         for (std::size_t i = 0; i < length; ++i)
-            m_prefix[i + 1] = addMod(mulMod(m_prefix[i], kBase), std::uint64_t{name[i]} + 1);
+            m_prefix[i + 1] = addMod(mulMod(m_prefix[i], kBase), codeOf(name[i]) + 1);
         while (m_powers.size() <= length)
             m_powers.push_back(m_powers.empty() ? 1 : mulMod(m_powers.back(), kBase));
 
@@ -86,7 +100,8 @@ private:
     std::vector<std::uint64_t> m_powers;
 };
 
-std::size_t variantCount(std::u32string_view name)
+template <typename Name>
+std::size_t variantCount(Name name)
 {
     std::size_t count = 1;
     for (std::size_t i = 0; i < name.size(); ++i)
@@ -112,9 +127,9 @@ std::uint32_t keySlotOf(std::uint32_t code, std::size_t slotCount)
     return z & static_cast<std::uint32_t>(slotCount - 1);
 }
 
-// Three to six variants to a bucket: the directory costs at most a byte and a third per
-// variant, and a lookup reads a few neighbouring entries per variant of the typed name.
-constexpr std::size_t kVariantsPerBucket = 3;
+// Four to eight variants to a bucket: the directory costs at most a byte per variant, and a
+// lookup reads a few neighbouring entries per variant of the typed name.
+constexpr std::size_t kVariantsPerBucket = 4;
 
 std::size_t bucketCountFor(std::size_t variants)
 {
@@ -135,7 +150,21 @@ std::size_t distinctKeyCount(std::span<const std::uint32_t> keyCodes)
 
 std::string_view englishOf(const NameTableData &table, std::uint32_t row)
 {
-    return table.text.substr(table.rows[row].englishOffset, table.rows[row].englishSize());
+    return table.english(row);
+}
+
+/// Calls `handle(name)` with the English name of `row` as the hash reads it: its bytes when
+/// it is plain ASCII, else its code points, decoded into `chars`.
+template <typename Handle>
+void withNameOf(const NameTableData &table, std::uint32_t row, std::u32string &chars, Handle handle)
+{
+    const std::string_view english = englishOf(table, row);
+    if (table.rows[row].englishIsAscii()) {
+        handle(english);
+    } else {
+        utf8::decodeInto(chars, english);
+        handle(std::u32string_view(chars));
+    }
 }
 
 // --- building ---------------------------------------------------------------------------------
@@ -173,10 +202,8 @@ void buildVariants(const NameTableData &table, const std::vector<std::uint32_t> 
 {
     std::u32string chars;
     std::size_t variants = 0;
-    for (const std::uint32_t row : representatives) {
-        utf8::decodeInto(chars, englishOf(table, row));
-        variants += variantCount(chars);
-    }
+    for (const std::uint32_t row : representatives)
+        withNameOf(table, row, chars, [&](auto name) { variants += variantCount(name); });
     const std::size_t buckets = bucketCountFor(variants);
     index.bucketBits = static_cast<std::uint32_t>(std::countr_zero(buckets));
     const std::size_t rows = std::max<std::size_t>(1, table.rows.size());
@@ -188,26 +215,74 @@ void buildVariants(const NameTableData &table, const std::vector<std::uint32_t> 
     std::vector<std::uint32_t> &starts = index.ownedVariantBuckets;
     starts.assign(buckets + 1, 0);
     for (const std::uint32_t row : representatives) {
-        utf8::decodeInto(chars, englishOf(table, row));
-        hasher.forEachVariant(
-            chars, [&](std::uint64_t hash) { ++starts[bucketOf(hash, index.bucketBits) + 1]; });
+        withNameOf(table, row, chars, [&](auto name) {
+            hasher.forEachVariant(
+                name, [&](std::uint64_t hash) { ++starts[bucketOf(hash, index.bucketBits) + 1]; });
+        });
     }
     for (std::size_t b = 0; b < buckets; ++b)
         starts[b + 1] += starts[b];
     std::vector<std::uint32_t> cursor(starts.begin(), starts.end() - 1);
     index.ownedVariantEntries.resize(variants);
     for (const std::uint32_t row : representatives) {
-        utf8::decodeInto(chars, englishOf(table, row));
-        hasher.forEachVariant(chars, [&](std::uint64_t hash) {
-            index.ownedVariantEntries[cursor[bucketOf(hash, index.bucketBits)]++]
-                = (row << index.fingerprintBits) | fingerprintOf(hash, index.fingerprintBits);
+        withNameOf(table, row, chars, [&](auto name) {
+            hasher.forEachVariant(name, [&](std::uint64_t hash) {
+                index.ownedVariantEntries[cursor[bucketOf(hash, index.bucketBits)]++]
+                    = (row << index.fingerprintBits) | fingerprintOf(hash, index.fingerprintBits);
+            });
         });
     }
 }
 
+/// True when `field` is printable UTF-8 without a backslash: no control character (C0, DEL,
+/// C1), no byte outside a well-formed sequence.
+bool isPlainText(std::string_view field)
+{
+    std::size_t i = 0;
+    while (i < field.size()) {
+        const auto byte = static_cast<unsigned char>(field[i]);
+        if (byte < 0x80U) {
+            if (byte < 0x20U || byte == 0x7FU || byte == '\\')
+                return false;
+            ++i;
+            continue;
+        }
+        const utf8::Decoded decoded = utf8::decodeFirst(field.substr(i));
+        if (utf8::isRawByte(decoded.codePoint) || decoded.codePoint <= 0x9F)
+            return false;
+        i += decoded.size;
+    }
+    return true;
+}
+
+void buildHawaiianSpans(const NameTableData &table, NameIndexData &index)
+{
+    std::vector<std::uint32_t> &spans = index.ownedHawaiianSpans;
+    spans.resize(table.rows.size());
+    for (std::size_t row = 0; row < table.rows.size(); ++row) {
+        const std::string_view english = table.english(row);
+        const std::size_t englishEnd = table.rows[row].englishOffset + english.size();
+        const std::string_view hawaiian = hawaiianField(table.text, englishEnd);
+        const std::size_t start = hawaiian.empty() && hawaiian.data() == nullptr
+            ? englishEnd
+            : static_cast<std::size_t>(hawaiian.data() - table.text.data());
+        const bool plainPair = start == englishEnd + 1 && table.text[englishEnd] == '\t'
+            && isPlainText(english) && isPlainText(hawaiian);
+        spans[row] = HawaiianSpan::encode(start - englishEnd, hawaiian.size(), plainPair);
+    }
+}
+
+std::vector<std::uint32_t> keyCodesOf(const NameTableData &table)
+{
+    std::vector<std::uint32_t> codes(table.rows.size());
+    for (std::size_t row = 0; row < codes.size(); ++row)
+        codes[row] = keyCode(StringUtils::Soundex(table.english(row), true));
+    return codes;
+}
+
 void buildKeys(const NameTableData &table, NameIndexData &index)
 {
-    const std::span<const std::uint32_t> codes = table.keyCodes;
+    const std::vector<std::uint32_t> codes = keyCodesOf(table);
     std::vector<KeySlot> &slots = index.ownedKeySlots;
     slots.assign(keySlotCountFor(distinctKeyCount(codes)), KeySlot{0, 0, 0});
     const auto slotFor = [&](std::uint32_t code) -> KeySlot & {
@@ -246,6 +321,7 @@ std::shared_ptr<const NameIndexData> buildNameIndex(const NameTableData &table)
         buildVariants(table, representatives, *index);
     }
     buildKeys(table, *index);
+    buildHawaiianSpans(table, *index);
     index->adoptOwned();
     return index;
 }
@@ -254,15 +330,17 @@ std::size_t nameIndexBuildBytesBound(const NameTableData &table)
 {
     const std::size_t rows = table.rows.size();
     const std::size_t variants = static_cast<std::size_t>(table.englishChars) + rows;
-    const std::size_t kept = sizeof(KeySlot) * keySlotCountFor(distinctKeyCount(table.keyCodes))
-        + 4 * rows                               // rows by key
-        + 4 * rows                               // rows of one name
-        + 4 * (bucketCountFor(variants) + 1) * 2 // buckets, and cursors
-        + 4 * variants;                          // entries
+    const std::size_t kept = sizeof(KeySlot) * keySlotCountFor(rows) // at most a key a row
+        + 4 * rows                                                   // rows by key
+        + 4 * rows                                                   // rows of one name
+        + 4 * rows                                                   // Hawaiian spans
+        + 4 * (bucketCountFor(variants) + 1) * 2                     // buckets, and cursors
+        + 4 * variants;                                              // entries
     // Scratch of chaining the names: the last row of each, a hash of names and the list of
-    // first rows; of the keys, a sorted copy.
-    const std::size_t scratch = 4 * rows + 4 * std::bit_ceil(rows + rows / 4 + 1) + 4 * rows;
-    return kept + scratch;
+    // first rows; of the keys, the codes, a sorted copy of them and the rows placed per slot.
+    const std::size_t chaining = 4 * rows + 4 * std::bit_ceil(rows + rows / 4 + 1) + 4 * rows;
+    const std::size_t keys = 4 * rows + 4 * rows + 4 * keySlotCountFor(rows);
+    return kept + std::max(chaining, keys);
 }
 
 std::span<const std::uint32_t> rowsWithKey(const NameIndexData &index, std::uint32_t code)
@@ -277,8 +355,11 @@ std::span<const std::uint32_t> rowsWithKey(const NameIndexData &index, std::uint
     return {};
 }
 
-void nearSpellingCandidates(const NameIndexData &index, std::u32string_view typed,
-    std::vector<std::uint32_t> &representatives)
+namespace {
+
+template <typename Name>
+void collectCandidates(
+    const NameIndexData &index, Name typed, std::vector<std::uint32_t> &representatives)
 {
     thread_local VariantHasher hasher;
     const std::size_t begin = representatives.size();
@@ -297,6 +378,20 @@ void nearSpellingCandidates(const NameIndexData &index, std::u32string_view type
     representatives.erase(std::unique(representatives.begin() + static_cast<std::ptrdiff_t>(begin),
                               representatives.end()),
         representatives.end());
+}
+
+} // namespace
+
+void nearSpellingCandidates(const NameIndexData &index, std::u32string_view typed,
+    std::vector<std::uint32_t> &representatives)
+{
+    collectCandidates(index, typed, representatives);
+}
+
+void nearSpellingCandidates(const NameIndexData &index, std::string_view asciiTyped,
+    std::vector<std::uint32_t> &representatives)
+{
+    collectCandidates(index, asciiTyped, representatives);
 }
 
 } // namespace quillora::detail

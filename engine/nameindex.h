@@ -27,4 +27,8 @@ std::span<const std::uint32_t> rowsWithKey(const NameIndexData &index, std::uint
 void nearSpellingCandidates(const NameIndexData &index, std::u32string_view typed,
     std::vector<std::uint32_t> &representatives);
 
+/// The same for a typed name of plain ASCII, read from its bytes without decoding.
+void nearSpellingCandidates(const NameIndexData &index, std::string_view asciiTyped,
+    std::vector<std::uint32_t> &representatives);
+
 } // namespace quillora::detail

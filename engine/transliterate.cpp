@@ -42,6 +42,15 @@ constexpr std::array<char32_t, 128> kAsciiFolded = [] {
     return folded;
 }();
 
+// What the walk needs of an ASCII character, in one load: its folded form, its mapped form and
+// whether the mapped form is a Hawaiian consonant.
+struct AsciiLetter
+{
+    char32_t folded;
+    char mapped;
+    bool isConsonant;
+};
+
 // IsConsonant() of a character that starts with this byte: p k h n l w m, either case.
 constexpr std::array<bool, 256> kConsonantBytes = [] {
     std::array<bool, 256> consonants{};
@@ -55,6 +64,15 @@ bool isHawaiianConsonantByte(char c)
     return kConsonantBytes[static_cast<unsigned char>(c)];
 }
 
+constexpr std::array<AsciiLetter, 128> kAsciiLetters = [] {
+    std::array<AsciiLetter, 128> letters{};
+    for (std::size_t c = 0; c < letters.size(); ++c) {
+        const char mapped = kAsciiMapped[c];
+        letters[c] = {kAsciiFolded[c], mapped, kConsonantBytes[static_cast<unsigned char>(mapped)]};
+    }
+    return letters;
+}();
+
 } // namespace
 
 bool IsUppercase(std::string_view text)
@@ -67,40 +85,39 @@ bool IsConsonant(std::string_view text)
     return !text.empty() && isHawaiianConsonantByte(text[0]);
 }
 
-std::string Translate(std::string_view name)
+std::size_t TranslateInto(std::string_view name, char *const begin)
 {
     // Both passes in one walk over the name. Pass 1 drops a character equal to the one kept
     // before it, ignoring case, so a run of one letter keeps its first character (Aaron → Aron,
-    // three spaces → one); pass 2 maps each kept character and puts in the vowels. The result
-    // is written in place: at most two bytes per byte of the name, and one more.
-    std::string result(name.size() * 2 + 1, '\0');
-    char *out = result.data();
+    // three spaces → one); pass 2 maps each kept character and puts in the vowels.
+    char *out = begin;
     constexpr char32_t kNothingKept = 0xFFFFFFFF; // equals no folded character
     char32_t lastKeptFolded = kNothingKept;
     bool previousIsConsonant = false; // of the mapped form before, never of the input letter
-    const auto emit = [&](char first, bool isSpace, const char *bytes, std::size_t size) {
-        const bool isConsonant = isHawaiianConsonantByte(first);
-        // The vowel goes between two consonants, and before a space that ends a word on a
-        // consonant. A hyphen or an apostrophe is no space: Jean-Paul gives Kean-Paula.
-        if (previousIsConsonant && (isConsonant || isSpace))
-            *out++ = 'a';
-        *out++ = first;
-        for (std::size_t i = 1; i < size; ++i)
-            *out++ = bytes[i];
-        previousIsConsonant = isConsonant;
-    };
     std::size_t pos = 0;
     while (pos < name.size()) {
-        const auto byte = static_cast<unsigned char>(name[pos]);
-        if (byte < 0x80U) { // plain ASCII, nearly every character of a name
-            ++pos;
-            const char32_t folded = kAsciiFolded[byte];
-            if (folded == lastKeptFolded)
-                continue;
-            lastKeptFolded = folded;
-            emit(kAsciiMapped[byte], byte == ' ', nullptr, 1);
-            continue;
+        // Plain ASCII, nearly every character of a name, without a branch per character: the
+        // vowel and the character are written always and kept or not by how far `out` moves.
+        // A dropped character equals the one kept before it, so it leaves lastKeptFolded as
+        // it is.
+        for (; pos < name.size(); ++pos) {
+            const auto byte = static_cast<unsigned char>(name[pos]);
+            if (byte >= 0x80U)
+                break;
+            const AsciiLetter letter = kAsciiLetters[byte];
+            const bool keep = letter.folded != lastKeptFolded;
+            // The vowel goes between two consonants, and before a space that ends a word on a
+            // consonant. A hyphen or an apostrophe is no space: Jean-Paul gives Kean-Paula.
+            const bool vowel = keep && previousIsConsonant && (letter.isConsonant || byte == ' ');
+            *out = 'a';
+            out += vowel ? 1 : 0;
+            *out = letter.mapped;
+            out += keep ? 1 : 0;
+            previousIsConsonant = keep ? letter.isConsonant : previousIsConsonant;
+            lastKeptFolded = letter.folded;
         }
+        if (pos == name.size())
+            break;
         const utf8::Decoded decoded = utf8::decodeFirst(name.substr(pos));
         const char *typed = name.data() + pos;
         pos += decoded.size;
@@ -108,11 +125,20 @@ std::string Translate(std::string_view name)
         if (folded == lastKeptFolded)
             continue;
         lastKeptFolded = folded;
-        emit(typed[0], false, typed, decoded.size); // no letter outside A-Z is mapped
+        // No letter outside A-Z is mapped, and none is a consonant or a space.
+        for (std::size_t i = 0; i < decoded.size; ++i)
+            *out++ = typed[i];
+        previousIsConsonant = false;
     }
     if (previousIsConsonant) // the last character is a consonant
         *out++ = 'a';
-    result.resize(static_cast<std::size_t>(out - result.data()));
+    return static_cast<std::size_t>(out - begin);
+}
+
+std::string Translate(std::string_view name)
+{
+    std::string result(name.size() * 2 + 1, '\0');
+    result.resize(TranslateInto(name, result.data()));
     return result;
 }
 

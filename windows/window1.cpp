@@ -217,8 +217,9 @@ void Window1::TranslateName(const QString &name)
 {
     m_lData->DeleteAllRows();
     const QByteArray typed = name.toUtf8();
-    m_results = lookupName(
+    m_result = lookupName(
         m_records, std::string_view(typed.constData(), static_cast<std::size_t>(typed.size())));
+    m_results.assign(m_result.begin(), m_result.end());
     for (const ResultRow &row : m_results) {
         m_lData->AddRow(fromUtf8(row.english));
         const int added = m_lData->LastIndex();

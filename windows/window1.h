@@ -111,7 +111,9 @@ private:
 
     NameListSource m_nameList;
     NameTable m_records;
-    /// The rows of the last search, in list order, for the context menu.
+    /// The last search, which keeps the text its rows view, and its rows in list order, for
+    /// the context menu.
+    LookupResult m_result;
     std::vector<ResultRow> m_results;
 
     QLabel *m_sName = nullptr;
