@@ -166,12 +166,17 @@ void writeEscaped(Output &out, std::string_view field)
         });
 }
 
-std::string escaped(std::string_view field)
+void appendEscaped(std::string &out, std::string_view field)
 {
-    std::string out;
     forEachPiece(
         field, [&](std::string_view run) { out += run; },
         [&](std::string_view rest) { return appendEscape(out, rest); });
+}
+
+std::string escaped(std::string_view field)
+{
+    std::string out;
+    appendEscaped(out, field);
     return out;
 }
 

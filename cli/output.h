@@ -70,6 +70,8 @@ void writeEscaped(Output &out, std::string_view field);
 
 /// The field as writeEscaped() writes it.
 std::string escaped(std::string_view field);
+/// The same, appended to `out`.
+void appendEscaped(std::string &out, std::string_view field);
 
 /// The width of the field as writeEscaped() writes it, in code points.
 std::size_t escapedWidth(std::string_view field);

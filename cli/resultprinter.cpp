@@ -79,45 +79,11 @@ ResultPrinter::Cells ResultPrinter::cellsOf(const LookupResult &result, std::siz
 void ResultPrinter::printTsv(std::string_view query, const LookupResult &result)
 {
     m_detailsOf.reset();
-    m_query = escaped(query);
+    m_query.clear();
+    appendEscaped(m_query, query);
     const std::string_view q = m_query;
     if (m_columns == Columns::Basic) {
-        // The rows of a plain list are copied straight from its text: the query, its mark and
-        // the line's "English<TAB>Hawaiian", in one piece each.
-        for (std::size_t i = 0; i < result.tableRowCount(); ++i) {
-            const std::size_t row = result.tableRowAt(i);
-            const std::string_view mark = rowMark(result.kindAt(i));
-            if (const auto pair = m_table.plainPair(row);
-                pair && q.size() + pair->size() + 4 <= Output::kBlock) {
-                char *line = m_out.reserve(q.size() + mark.size() + pair->size() + 3);
-                char *at = line;
-                std::memcpy(at, q.data(), q.size());
-                at += q.size();
-                *at++ = '\t';
-                std::memcpy(at, mark.data(), mark.size());
-                at += mark.size();
-                *at++ = '\t';
-                std::memcpy(at, pair->data(), pair->size());
-                at += pair->size();
-                *at++ = '\n';
-                m_out.commit(static_cast<std::size_t>(at - line));
-                continue;
-            }
-            m_out.write(q);
-            m_out.put('\t');
-            m_out.write(mark);
-            m_out.put('\t');
-            writeEscaped(m_out, m_table.english(row));
-            m_out.put('\t');
-            writeEscaped(m_out, m_table.hawaiian(row));
-            m_out.put('\n');
-        }
-        m_out.write(q);
-        m_out.write("\t-\t");
-        writeEscaped(m_out, result.typedName());
-        m_out.put('\t');
-        writeEscaped(m_out, result.letterByLetter());
-        m_out.put('\n');
+        printBasicTsv(result);
         return;
     }
     for (std::size_t i = 0; i < result.size(); ++i) {
@@ -131,6 +97,68 @@ void ResultPrinter::printTsv(std::string_view query, const LookupResult &result)
         }
         m_out.put('\n');
     }
+}
+
+namespace {
+
+constexpr std::size_t kWide = 32;
+
+/// Copies `size` bytes from `from` to `to`, as one copy of kWide bytes when `size` is at most
+/// that and `readable` bytes (at least kWide) may be read from `from`: a fixed size the compiler
+/// turns into two vector moves. The bytes after `size` at `to` are scratch; `to` has room.
+void copyPiece(char *to, const char *from, std::size_t size, std::size_t readable)
+{
+    if (size <= kWide && readable >= kWide)
+        std::memcpy(to, from, kWide);
+    else
+        std::memcpy(to, from, size);
+}
+
+} // namespace
+
+void ResultPrinter::printBasicTsv(const LookupResult &result)
+{
+    // Each row starts "QUERY<TAB>MARK<TAB>": one of two starts, made once, with room to be
+    // copied wide. The rows of a plain list follow as the line's own "English<TAB>Hawaiian",
+    // in one piece.
+    const std::array<std::string_view, 2> marks{"\t\t", "\t+\t"};
+    for (std::size_t i = 0; i < 2; ++i) {
+        m_rowStarts[i].assign(m_query.size() + marks[i].size() + kWide, '\0');
+        std::memcpy(m_rowStarts[i].data(), m_query.data(), m_query.size());
+        std::memcpy(m_rowStarts[i].data() + m_query.size(), marks[i].data(), marks[i].size());
+    }
+    const std::size_t startSize = m_query.size() + marks[0].size();
+    const detail::NameIndexData *index = m_table.indexData();
+    const detail::NameTableData &table = m_table.data();
+    const char *textEnd = table.text.data() + table.text.size();
+    for (std::size_t i = 0; i < result.tableRowCount(); ++i) {
+        const std::size_t row = result.tableRowAt(i);
+        const bool exact = result.kindAt(i) == MatchKind::Exact;
+        const std::string &start = m_rowStarts[exact ? 1 : 0];
+        const std::size_t size = startSize + (exact ? 1 : 0);
+        const std::string_view pair
+            = index != nullptr ? detail::plainPairOf(table, *index, row) : std::string_view();
+        if (pair.data() != nullptr && size + pair.size() + kWide * 2 < Output::kBlock) {
+            char *line = m_out.reserve(size + pair.size() + 1 + kWide * 2);
+            copyPiece(line, start.data(), size, start.size());
+            copyPiece(line + size, pair.data(), pair.size(),
+                static_cast<std::size_t>(textEnd - pair.data()));
+            line[size + pair.size()] = '\n';
+            m_out.commit(size + pair.size() + 1);
+            continue;
+        }
+        m_out.write(std::string_view(start.data(), size));
+        writeEscaped(m_out, table.english(row));
+        m_out.put('\t');
+        writeEscaped(m_out, m_table.hawaiian(row));
+        m_out.put('\n');
+    }
+    m_out.write(m_query);
+    m_out.write("\t-\t");
+    writeEscaped(m_out, result.typedName());
+    m_out.put('\t');
+    writeEscaped(m_out, result.letterByLetter());
+    m_out.put('\n');
 }
 
 void ResultPrinter::printTable(const LookupResult &result)

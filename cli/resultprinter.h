@@ -68,11 +68,13 @@ private:
     const RowDetails &detailsOf(const ResultRow &row, const NameRecord &record);
     static bool isLarge(const ResultRow &row, const NameRecord &record);
     void printTableLine(const Cells &cells, const std::array<std::size_t, kColumns> &widths);
+    void printBasicTsv(const LookupResult &result);
 
     Output &m_out;
     const NameTable &m_table;
     Columns m_columns;
-    std::string m_query; // the query of the last TSV rows, escaped
+    std::string m_query;                    // the query of the last TSV rows, escaped
+    std::array<std::string, 2> m_rowStarts; // its rows' starts: QUERY, empty or + mark
 
     // The details of the last row asked for, and what they were made of: rows of one name
     // repeated in a list share them.

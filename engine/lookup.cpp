@@ -28,12 +28,9 @@ std::string_view rowMark(MatchKind kind)
     return {};
 }
 
-ResultRow LookupResult::operator[](std::size_t i) const
+ResultRow LookupResult::letterByLetterRow() const
 {
-    if (i == m_matches.size())
-        return {typedName(), letterByLetter(), MatchKind::LetterByLetter, std::nullopt};
-    const std::size_t row = tableRowAt(i);
-    return {m_table.english(row), m_table.hawaiian(row), kindAt(i), row};
+    return {typedName(), letterByLetter(), MatchKind::LetterByLetter, std::nullopt};
 }
 
 std::string_view LookupResult::typedName() const
@@ -79,7 +76,21 @@ public:
 
     std::string_view typed() const { return m_result.typedName(); }
 
-    void reserve(std::size_t rows) { m_result.m_matches.reserve(rows); }
+    /// Room for `rows` more rows, written with put() and kept with done().
+    void reserve(std::size_t rows)
+    {
+        m_result.m_matches.resize(rows);
+        m_next = m_result.m_matches.data();
+    }
+    void put(std::uint32_t row, MatchKind kind)
+    {
+        *m_next++ = row | static_cast<std::uint32_t>(kind) << 30U;
+    }
+    void done()
+    {
+        m_result.m_matches.resize(static_cast<std::size_t>(m_next - m_result.m_matches.data()));
+    }
+    /// One row more, when their number is not known beforehand.
     void add(std::uint32_t row, MatchKind kind)
     {
         m_result.m_matches.push_back(row | static_cast<std::uint32_t>(kind) << 30U);
@@ -87,6 +98,7 @@ public:
 
 private:
     LookupResult &m_result;
+    std::uint32_t *m_next = nullptr;
 };
 
 namespace {
@@ -97,7 +109,7 @@ class Query
 public:
     explicit Query(std::string_view name)
         : m_name(name)
-        , m_key(keyCode(StringUtils::Soundex(name, true)))
+        , m_key(keyCodeOfName(name))
         , m_keyTag(detail::keyTag(m_key))
         , m_isAscii(utf8::isAscii(name))
         , m_length(m_isAscii ? name.size() : utf8::length(name))
@@ -141,12 +153,25 @@ public:
             return text::equalsIgnoringCase(english, m_name);
         if (english.size() != m_name.size())
             return false;
-        const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? c + ('a' - 'A') : c; };
-        for (std::size_t i = 0; i < english.size(); ++i) {
-            if (lower(english[i]) != lower(m_name[i]))
+        // Eight bytes at a time: letters that differ in more than their case bit are not the
+        // same letter, which settles nearly every name of the key that is not the typed one.
+        constexpr std::uint64_t kCaseBits = 0x2020202020202020ULL;
+        std::size_t i = 0;
+        for (; i + 8 <= english.size(); i += 8) {
+            std::uint64_t a = 0;
+            std::uint64_t b = 0;
+            std::memcpy(&a, english.data() + i, 8);
+            std::memcpy(&b, m_name.data() + i, 8);
+            if (((a ^ b) & ~kCaseBits) != 0)
                 return false;
         }
-        return true;
+        std::uint64_t a = 0;
+        std::uint64_t b = 0;
+        std::memcpy(&a, english.data() + i, english.size() - i);
+        std::memcpy(&b, m_name.data() + i, english.size() - i);
+        if (((a ^ b) & ~kCaseBits) != 0)
+            return false;
+        return text::equalsIgnoringCase(english, m_name);
     }
 
 private:
@@ -159,11 +184,33 @@ private:
     std::u32string m_english; // reused for every name that needs decoding
 };
 
-MatchKind keyKind(const detail::NameTableData &table, std::size_t row, const Query &query)
+/// Sorts the rows of the near spellings: a handful, by insertion.
+void sortFew(std::vector<std::uint32_t> &rows)
 {
-    return query.isExact(table.english(row), table.rows[row].englishIsAscii())
-        ? MatchKind::Exact
-        : MatchKind::SoundAlike;
+    constexpr std::size_t kFew = 32;
+    if (rows.size() > kFew) {
+        std::sort(rows.begin(), rows.end());
+        return;
+    }
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        const std::uint32_t value = rows[i];
+        std::size_t j = i;
+        for (; j > 0 && rows[j - 1] > value; --j)
+            rows[j] = rows[j - 1];
+        rows[j] = value;
+    }
+}
+
+inline MatchKind keyKind(const detail::NameTableData &table, std::size_t row, const Query &query)
+{
+    // Two names of plain ASCII of different sizes are not equal ignoring case: most rows of a
+    // key are settled by their size alone.
+    const detail::RowSpan span = table.rows[row];
+    if (query.isAscii() && span.englishIsAscii() && span.sizeField() != query.name().size()
+        && span.sizeField() != detail::RowSpan::kLongName)
+        return MatchKind::SoundAlike;
+    return query.isExact(table.english(row), span.englishIsAscii()) ? MatchKind::Exact
+                                                                    : MatchKind::SoundAlike;
 }
 
 /// Whether a row's key is the typed name's, from its tag and, where the tags agree, the key
@@ -182,7 +229,7 @@ public:
         const std::string_view english = table.english(row);
         if (english != m_lastName || m_lastName.data() == nullptr) {
             m_lastName = english;
-            m_lastSame = keyCode(StringUtils::Soundex(english, true)) == m_query.key();
+            m_lastSame = keyCodeOfName(english) == m_query.key();
         }
         return m_lastSame;
     }
@@ -245,7 +292,7 @@ void lookupName(const NameTable &table, std::string_view typedName, LookupResult
                 nearRows.push_back(row);
         }
         if (candidates.size() > 1)
-            std::sort(nearRows.begin(), nearRows.end());
+            sortFew(nearRows);
     }
 
     // Both lists are in table order: merge them.
@@ -255,11 +302,12 @@ void lookupName(const NameTable &table, std::string_view typedName, LookupResult
     while (k < keyRows.size() || n < nearRows.size()) {
         if (n == nearRows.size() || (k < keyRows.size() && keyRows[k] < nearRows[n])) {
             const std::uint32_t row = keyRows[k++];
-            writer.add(row, keyKind(data, row, query));
+            writer.put(row, keyKind(data, row, query));
         } else {
-            writer.add(nearRows[n++], MatchKind::NearSpelling);
+            writer.put(nearRows[n++], MatchKind::NearSpelling);
         }
     }
+    writer.done();
 }
 
 LookupResult lookupName(const NameTable &table, std::string_view typedName)

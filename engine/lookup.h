@@ -1,6 +1,7 @@
 #pragma once
 
 #include "nametable.h"
+#include "nametable_data.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -107,6 +108,8 @@ public:
 
 private:
     friend class LookupWriter;
+    ResultRow letterByLetterRow() const;
+
     static constexpr std::uint32_t kRowMask = (std::uint32_t{1} << 30U) - 1;
 
     NameTable m_table;                    // shares the storage of the table searched
@@ -116,6 +119,20 @@ private:
     std::size_t m_textSize = 0;
     bool m_searched = false;
 };
+
+inline ResultRow LookupResult::operator[](std::size_t i) const
+{
+    if (i == m_matches.size()) [[unlikely]]
+        return letterByLetterRow();
+    const std::size_t row = tableRowAt(i);
+    const detail::NameTableData &table = m_table.data();
+    const std::string_view english = table.english(row);
+    const detail::NameIndexData *index = m_table.indexData();
+    const std::string_view hawaiian = index != nullptr
+        ? detail::hawaiianOf(table, *index, row, english)
+        : m_table.hawaiian(row);
+    return {english, hawaiian, kindAt(i), row};
+}
 
 /// Searches `table` for `typedName`, taken exactly as typed (spaces and case count) once put in
 /// NFC, the form of the table's English names: in table order, every row whose key equals the

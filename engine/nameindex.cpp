@@ -15,43 +15,23 @@ namespace {
 // --- hashing the variants of a name ----------------------------------------------------------
 //
 // A name's variants are the name itself and each of its one-character deletions. Their hashes
-// come from one polynomial hash modulo the prime 2^61 - 1, so that all of them cost O(length):
-// deleting character i from c[0..L) leaves prefix(i)·B^(L-1-i) + suffix(i+1), and the suffix is
-// the whole hash less prefix(i+1)·B^(L-1-i). Names that are equal have equal hashes; names that
-// differ almost never do, and the lookup verifies every candidate anyway.
+// come from one polynomial hash modulo 2^64, so that all of them cost O(length), one
+// multiplication each: with prefix(i) the hash of c[0..i), deleting character i from c[0..L)
+// leaves prefix(i)·B^(L-1-i) + suffix(i+1), which is the whole hash plus
+// (prefix(i) - prefix(i+1))·B^(L-1-i). Names that are equal have equal hashes; names that differ
+// almost never do, and the lookup verifies every candidate anyway, so a collision costs time,
+// never a wrong row.
 
-__extension__ using Uint128 = unsigned __int128;
+constexpr std::uint64_t kBase = 0x1B873593CC9E2D51ULL; // odd
+constexpr std::uint64_t kLengthFactor = 0x9E3779B97F4A7C15ULL;
+constexpr std::uint64_t kMixFactor = 0xBF58476D1CE4E5B9ULL;
 
-constexpr std::uint64_t kPrime = (std::uint64_t{1} << 61U) - 1;
-constexpr std::uint64_t kBase = 0x1B873593CC9E2D51ULL % kPrime;
-
-std::uint64_t mulMod(std::uint64_t a, std::uint64_t b)
-{
-    const Uint128 product = static_cast<Uint128>(a) * b;
-    std::uint64_t r = (static_cast<std::uint64_t>(product) & kPrime)
-        + static_cast<std::uint64_t>(product >> 61U);
-    return r >= kPrime ? r - kPrime : r;
-}
-
-std::uint64_t addMod(std::uint64_t a, std::uint64_t b)
-{
-    const std::uint64_t r = a + b;
-    return r >= kPrime ? r - kPrime : r;
-}
-
-std::uint64_t subMod(std::uint64_t a, std::uint64_t b)
-{
-    return a >= b ? a - b : a + kPrime - b;
-}
-
-// Spreads the polynomial value and the length over all 64 bits (splitmix64's finaliser): the
-// high bits choose the bucket, the low ones make the fingerprint.
+// Spreads the polynomial value and the length over all 64 bits: the high bits choose the
+// bucket, the low ones make the fingerprint.
 std::uint64_t finish(std::uint64_t value, std::size_t length)
 {
-    std::uint64_t z = value ^ (static_cast<std::uint64_t>(length) * 0x9E3779B97F4A7C15ULL);
-    z = (z ^ (z >> 30U)) * 0xBF58476D1CE4E5B9ULL;
-    z = (z ^ (z >> 27U)) * 0x94D049BB133111EBULL;
-    return z ^ (z >> 31U);
+    const std::uint64_t z = value + static_cast<std::uint64_t>(length) * kLengthFactor;
+    return (z ^ (z >> 32U)) * kMixFactor;
 }
 
 /// A character of a name as the hash sees it: its code point. A name of plain ASCII is hashed
@@ -75,29 +55,26 @@ public:
     void forEachVariant(Name name, Handle handle)
     {
         const std::size_t length = name.size();
-        m_prefix.resize(length + 1);
-        m_prefix[0] = 0;
+        if (m_prefix.size() < length + 1)
+            m_prefix.resize(length + 1);
+        std::uint64_t *prefix = m_prefix.data();
+        prefix[0] = 0;
         for (std::size_t i = 0; i < length; ++i)
-            m_prefix[i + 1] = addMod(mulMod(m_prefix[i], kBase), codeOf(name[i]) + 1);
-        while (m_powers.size() <= length)
-            m_powers.push_back(m_powers.empty() ? 1 : mulMod(m_powers.back(), kBase));
+            prefix[i + 1] = prefix[i] * kBase + codeOf(name[i]) + 1;
 
-        const std::uint64_t whole = m_prefix[length];
+        const std::uint64_t whole = prefix[length];
         handle(finish(whole, length));
-        for (std::size_t i = 0; i < length; ++i) {
+        // From the last character back, so that the power of the base grows as it goes.
+        std::uint64_t scale = 1; // B^(L-1-i)
+        for (std::size_t i = length; i-- > 0; scale *= kBase) {
             if (i > 0 && name[i] == name[i - 1])
                 continue;
-            const std::uint64_t scale = m_powers[length - 1 - i];
-            // whole - prefix(i+1)·B^(L-1-i) is the suffix; prefix(i)·B^(L-1-i) goes before it.
-            const std::uint64_t deleted
-                = addMod(subMod(whole, mulMod(m_prefix[i + 1], scale)), mulMod(m_prefix[i], scale));
-            handle(finish(deleted, length - 1));
+            handle(finish(whole + (prefix[i] - prefix[i + 1]) * scale, length - 1));
         }
     }
 
 private:
     std::vector<std::uint64_t> m_prefix;
-    std::vector<std::uint64_t> m_powers;
 };
 
 template <typename Name>
@@ -276,7 +253,7 @@ std::vector<std::uint32_t> keyCodesOf(const NameTableData &table)
 {
     std::vector<std::uint32_t> codes(table.rows.size());
     for (std::size_t row = 0; row < codes.size(); ++row)
-        codes[row] = keyCode(StringUtils::Soundex(table.english(row), true));
+        codes[row] = keyCodeOfName(table.english(row));
     return codes;
 }
 
@@ -363,20 +340,35 @@ void collectCandidates(
 {
     thread_local VariantHasher hasher;
     const std::size_t begin = representatives.size();
+    const std::uint32_t mask = (std::uint32_t{1} << index.fingerprintBits) - 1;
+    const std::uint32_t *buckets = index.variantBuckets.data();
+    const std::uint32_t *entries = index.variantEntries.data();
     hasher.forEachVariant(typed, [&](std::uint64_t hash) {
         const std::uint32_t bucket = bucketOf(hash, index.bucketBits);
         const std::uint32_t fingerprint = fingerprintOf(hash, index.fingerprintBits);
-        const std::uint32_t mask = (std::uint32_t{1} << index.fingerprintBits) - 1;
-        const std::uint32_t end = index.variantBuckets[bucket + 1];
-        for (std::uint32_t e = index.variantBuckets[bucket]; e < end; ++e) {
-            const std::uint32_t entry = index.variantEntries[e];
-            if ((entry & mask) == fingerprint)
-                representatives.push_back(entry >> index.fingerprintBits);
+        const std::uint32_t end = buckets[bucket + 1];
+        for (std::uint32_t e = buckets[bucket]; e < end; ++e) {
+            if ((entries[e] & mask) == fingerprint)
+                representatives.push_back(entries[e] >> index.fingerprintBits);
         }
     });
-    std::sort(representatives.begin() + static_cast<std::ptrdiff_t>(begin), representatives.end());
-    representatives.erase(std::unique(representatives.begin() + static_cast<std::ptrdiff_t>(begin),
-                              representatives.end()),
+    // Sorted, each kept once; a handful of candidates by insertion.
+    std::uint32_t *first = representatives.data() + begin;
+    std::uint32_t *last = representatives.data() + representatives.size();
+    constexpr std::ptrdiff_t kFew = 32;
+    if (last - first > kFew) {
+        std::sort(first, last);
+    } else {
+        for (std::uint32_t *i = first; i != last; ++i) {
+            const std::uint32_t value = *i;
+            std::uint32_t *j = i;
+            for (; j != first && *(j - 1) > value; --j)
+                *j = *(j - 1);
+            *j = value;
+        }
+    }
+    representatives.erase(
+        std::unique(first, last) - representatives.data() + representatives.begin(),
         representatives.end());
 }
 

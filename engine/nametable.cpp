@@ -132,8 +132,7 @@ std::shared_ptr<detail::NameTableData> buildRows(std::string text)
                 {row, static_cast<std::uint32_t>(english.size())});
         const auto flag = ascii ? std::uint16_t{0} : detail::RowSpan::kNotAscii;
         data->ownedRows.push_back({static_cast<std::uint32_t>(english.data() - all.data()),
-            static_cast<std::uint16_t>(sizeField | flag),
-            detail::keyTag(keyCode(StringUtils::Soundex(english, true)))});
+            static_cast<std::uint16_t>(sizeField | flag), detail::keyTag(keyCodeOfName(english))});
         const std::size_t chars = ascii ? english.size() : utf8::length(english);
         data->maxEnglishChars = std::max(data->maxEnglishChars, static_cast<std::uint32_t>(chars));
         data->englishChars += chars;
@@ -155,6 +154,13 @@ const std::shared_ptr<const detail::NameTableData> &emptyData()
 } // namespace
 
 namespace detail {
+
+std::size_t NameTableData::longEnglishSize(std::size_t row) const
+{
+    const auto found = std::lower_bound(longEnglishSizes.begin(), longEnglishSizes.end(), row,
+        [](const LongEnglishSize &entry, std::size_t r) { return entry.row < r; });
+    return found->size;
+}
 
 std::string_view hawaiianField(std::string_view text, std::size_t englishEnd)
 {
@@ -221,27 +227,21 @@ NameRecord NameTable::operator[](std::size_t row) const
 
 std::string_view NameTable::hawaiian(std::size_t row) const
 {
-    const std::string_view text = m_table->text;
-    const std::size_t after = m_table->rows[row].englishOffset + m_table->englishSize(row);
-    if (m_index != nullptr) {
-        const std::uint32_t span = m_index->hawaiianSpans[row];
-        if (span != detail::HawaiianSpan::kFarAway)
-            return text.substr(after + ((span >> detail::HawaiianSpan::kGapShift) & 0x7FU),
-                span & detail::HawaiianSpan::kMaxSize);
-    }
-    return detail::hawaiianField(text, after);
+    const std::string_view english = m_table->english(row);
+    if (m_index != nullptr)
+        return detail::hawaiianOf(*m_table, *m_index, row, english);
+    return detail::hawaiianField(m_table->text,
+        static_cast<std::size_t>(english.data() - m_table->text.data()) + english.size());
 }
 
 std::optional<std::string_view> NameTable::plainPair(std::size_t row) const
 {
     if (m_index == nullptr)
         return std::nullopt;
-    const std::uint32_t span = m_index->hawaiianSpans[row];
-    if ((span & detail::HawaiianSpan::kPlainPair) == 0)
+    const std::string_view pair = detail::plainPairOf(*m_table, *m_index, row);
+    if (pair.data() == nullptr)
         return std::nullopt;
-    const std::size_t englishSize = m_table->englishSize(row);
-    return m_table->text.substr(m_table->rows[row].englishOffset,
-        englishSize + 1 + (span & detail::HawaiianSpan::kMaxSize));
+    return pair;
 }
 
 std::size_t NameTable::tableBytes() const

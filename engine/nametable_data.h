@@ -108,16 +108,17 @@ struct NameTableData
     std::size_t englishSize(std::size_t row) const
     {
         const std::uint16_t field = rows[row].sizeField();
-        if (field != RowSpan::kLongName)
+        if (field != RowSpan::kLongName) [[likely]]
             return field;
-        const auto found = std::lower_bound(longEnglishSizes.begin(), longEnglishSizes.end(), row,
-            [](const LongEnglishSize &entry, std::size_t r) { return entry.row < r; });
-        return found->size;
+        return longEnglishSize(row);
     }
+
+    /// The size of a name of RowSpan::kLongName bytes or more, from its own table.
+    std::size_t longEnglishSize(std::size_t row) const;
 
     std::string_view english(std::size_t row) const
     {
-        return text.substr(rows[row].englishOffset, englishSize(row));
+        return {text.data() + rows[row].englishOffset, englishSize(row)};
     }
 
     std::size_t bytes() const
@@ -173,5 +174,29 @@ struct NameIndexData
 /// The Hawaiian form of the line on which an English name ends at `englishEnd`, read from the
 /// line: the trimmed field after its first tab, or empty.
 std::string_view hawaiianField(std::string_view text, std::size_t englishEnd);
+
+/// The Hawaiian form of `row`, whose English name is `english`, where the index puts it.
+inline std::string_view hawaiianOf(const NameTableData &table, const NameIndexData &index,
+    std::size_t row, std::string_view english)
+{
+    const std::uint32_t span = index.hawaiianSpans[row];
+    const char *englishEnd = english.data() + english.size();
+    if (span == HawaiianSpan::kFarAway) [[unlikely]]
+        return hawaiianField(table.text, static_cast<std::size_t>(englishEnd - table.text.data()));
+    return {
+        englishEnd + ((span >> HawaiianSpan::kGapShift) & 0x7FU), span & HawaiianSpan::kMaxSize};
+}
+
+/// The text "English<TAB>Hawaiian" of `row` when the index marks it a plain pair, else an empty
+/// view with a null data pointer.
+inline std::string_view plainPairOf(
+    const NameTableData &table, const NameIndexData &index, std::size_t row)
+{
+    const std::uint32_t span = index.hawaiianSpans[row];
+    if ((span & HawaiianSpan::kPlainPair) == 0)
+        return {};
+    return {table.text.data() + table.rows[row].englishOffset,
+        table.englishSize(row) + 1 + (span & HawaiianSpan::kMaxSize)};
+}
 
 } // namespace quillora::detail
