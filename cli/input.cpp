@@ -132,6 +132,28 @@ std::size_t LineReader::find(Search &search, std::size_t from) const
     return search.found;
 }
 
+std::string LineReader::takeLine()
+{
+    // What follows the line moves to a buffer of its own; the line keeps the old one, cut to it.
+    std::string rest = m_buffer.substr(m_start);
+    for (Search *search : {&m_lineFeed, &m_return}) {
+        if (search->found >= m_start) {
+            search->found -= m_start;
+        } else {
+            search->found = 0;
+            search->foundIt = false;
+        }
+    }
+    std::string line = std::move(m_buffer);
+    m_buffer = std::move(rest);
+    m_start = 0;
+    line.erase(0, m_lineStart);
+    line.resize(m_lineSize);
+    m_lineStart = 0;
+    m_lineSize = 0;
+    return line;
+}
+
 std::optional<std::string_view> LineReader::next()
 {
     if (!m_error.empty())
@@ -144,6 +166,8 @@ std::optional<std::string_view> LineReader::next()
         const bool undecided = end + 1 == m_buffer.size() && end == carriageReturn && !m_eof;
         if (end < m_buffer.size() && !undecided) {
             const std::string_view line(m_buffer.data() + m_start, end - m_start);
+            m_lineStart = m_start;
+            m_lineSize = line.size();
             const bool crlf = end == carriageReturn && lineFeed == end + 1;
             m_start = end + (crlf ? 2 : 1);
             ++m_lineNumber;
@@ -153,6 +177,8 @@ std::optional<std::string_view> LineReader::next()
             if (m_start == m_buffer.size())
                 return std::nullopt;
             const std::string_view line(m_buffer.data() + m_start, m_buffer.size() - m_start);
+            m_lineStart = m_start;
+            m_lineSize = line.size();
             m_start = m_buffer.size();
             ++m_lineNumber;
             return line;

@@ -27,6 +27,11 @@ public:
     /// The view lives until the next call.
     std::optional<std::string_view> next();
 
+    /// The line next() returned last, given over as a string of its own, so that a caller can
+    /// keep a line of many megabytes without a copy; the view next() returned is no longer
+    /// valid, and the reader keeps only what follows the line.
+    std::string takeLine();
+
     /// Why reading stopped early, or empty.
     const std::string &error() const { return m_error; }
     std::size_t lineNumber() const { return m_lineNumber; }
@@ -52,9 +57,11 @@ private:
     std::size_t find(Search &search, std::size_t from) const;
 
     int m_fd;
-    std::string m_buffer;    // UTF-8
-    std::string m_raw;       // bytes read and not yet converted to UTF-8
-    std::size_t m_start = 0; // where the next line starts in m_buffer
+    std::string m_buffer;        // UTF-8
+    std::string m_raw;           // bytes read and not yet converted to UTF-8
+    std::size_t m_start = 0;     // where the next line starts in m_buffer
+    std::size_t m_lineStart = 0; // where the line returned last starts
+    std::size_t m_lineSize = 0;
     Search m_lineFeed{'\n'};
     Search m_return{'\r'};
     Encoding m_encoding = Encoding::Unknown;

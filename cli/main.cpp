@@ -9,6 +9,7 @@
 #include "cli/sayword.h"
 #include "engine/bundled.h"
 #include "engine/lookup.h"
+#include "engine/normalize.h"
 #include "engine/stringutils.h"
 #include "engine/transliterate.h"
 
@@ -34,9 +35,10 @@ void printError(const std::string &message)
     std::fprintf(stderr, "quillora-lookup: %s\n", message.c_str());
 }
 
-/// Calls `handle` for each operand, expanding "-" into the lines of standard input. Output goes
-/// out in large blocks; when a person is typing or reading (a terminal at either end), after
-/// every name. False when standard input failed, with the message printed.
+/// Calls `handle(name, input)` for each operand, expanding "-" into the lines of standard input;
+/// `input` is the reader a line came from, or null. Output goes out in large blocks; when a
+/// person is typing or reading (a terminal at either end), after every name. False when
+/// standard input failed, with the message printed.
 template <typename Handle>
 bool forEachName(const std::vector<std::string> &operands, cli::Output &out, Handle handle)
 {
@@ -44,12 +46,12 @@ bool forEachName(const std::vector<std::string> &operands, cli::Output &out, Han
     cli::LineReader input(STDIN_FILENO);
     for (const std::string &operand : operands) {
         if (operand != "-") {
-            if (!handle(std::string_view(operand)))
+            if (!handle(std::string_view(operand), static_cast<cli::LineReader *>(nullptr)))
                 return false;
             continue;
         }
         while (const auto line = input.next()) {
-            if (!handle(*line))
+            if (!handle(*line, &input))
                 return false;
             if (interactive)
                 out.flush();
@@ -69,53 +71,93 @@ bool readsStandardInput(const cli::Options &options)
 }
 
 /// The table a search runs on: the bundled one (built with the program), or the list of
-/// --names, indexed when the searches to come pay for it (names from standard input, or many
-/// of them) and it fits the list's memory. Otherwise each search scans the table: the same
-/// rows, slower.
-std::optional<NameTable> searchTable(const cli::Options &options)
+/// --names, whose index is built once it pays: after the first kScansBeforeIndex names, each
+/// searched by scanning the list, when it fits the list's memory. Otherwise every search scans:
+/// the same rows, slower.
+class SearchTable
 {
-    if (!options.namesFile)
-        return bundledNameTable();
-    constexpr std::size_t kManyNames = 64;
-    const bool manySearches = readsStandardInput(options) || options.operands.size() > kManyNames;
-    cli::LoadedList list = cli::loadNameList(*options.namesFile, manySearches);
-    if (!list.table) {
-        printError(list.error);
-        return std::nullopt;
+public:
+    static constexpr std::size_t kScansBeforeIndex = 32;
+
+    /// False when the list was refused, with the reason printed.
+    bool load(const cli::Options &options)
+    {
+        if (!options.namesFile) {
+            m_table = bundledNameTable();
+            return true;
+        }
+        cli::LoadedList list = cli::loadNameList(*options.namesFile);
+        if (!list.table) {
+            printError(list.error);
+            return false;
+        }
+        for (const std::string &note : list.notes)
+            printError("note: " + note);
+        m_table = std::move(*list.table);
+        m_indexBudget = list.indexBudget;
+        m_mayIndex = true;
+        return true;
     }
-    for (const std::string &note : list.notes)
-        printError("note: " + note);
-    return std::move(list.table);
-}
+
+    const NameTable &table() const { return m_table; }
+
+    /// Called after each search.
+    void searched()
+    {
+        if (!m_mayIndex || m_table.hasIndex() || ++m_scans < kScansBeforeIndex)
+            return;
+        m_mayIndex = false;
+        if (auto indexed = m_table.withIndexWithin(m_indexBudget))
+            m_table = std::move(*indexed);
+    }
+
+private:
+    NameTable m_table;
+    std::size_t m_indexBudget = 0;
+    std::size_t m_scans = 0;
+    bool m_mayIndex = false;
+};
 
 int runSearch(const cli::Options &options, cli::Output &out)
 {
-    const std::optional<NameTable> table = searchTable(options);
-    if (!table)
+    SearchTable search;
+    if (!search.load(options))
         return kExitInputError;
+    // The printer reads the table in its place, which takes the index once it is built.
     cli::ResultPrinter printer(
-        out, *table, options.details ? cli::Columns::Details : cli::Columns::Basic);
+        out, search.table(), options.details ? cli::Columns::Details : cli::Columns::Basic);
     LookupResult result;
     bool first = true;
-    const bool ok = forEachName(options.operands, out, [&](std::string_view name) {
-        lookupName(*table, name, result);
-        if (options.tsv) {
-            printer.printTsv(name, result);
-        } else {
-            if (!first)
-                out.put('\n');
-            printer.printTable(result);
-        }
-        first = false;
-        return true;
-    });
+    const bool ok
+        = forEachName(options.operands, out, [&](std::string_view name, cli::LineReader *input) {
+              const NameTable &table = search.table();
+              // A line of megabytes is given over to the result rather than copied into it, when it
+              // is the name as searched (in NFC) and so also the query to print.
+              constexpr std::size_t kLongLine = std::size_t{1} << 20;
+              if (input != nullptr && name.size() > kLongLine && !text::mayChangeUnderNfc(name)) {
+                  lookupOwnedName(table, input->takeLine(), result);
+                  name = result.typedName();
+              } else {
+                  lookupName(table, name, result);
+              }
+              if (options.tsv) {
+                  printer.printTsv(name, result);
+              } else {
+                  if (!first)
+                      out.put('\n');
+                  printer.printTable(result);
+              }
+              first = false;
+              search.searched();
+              return true;
+          });
     return ok ? kExitSuccess : kExitInputError;
 }
 
 template <typename Measure>
 int runPerName(const cli::Options &options, cli::Output &out, Measure measure)
 {
-    const bool ok = forEachName(options.operands, out, [&](std::string_view name) {
+    const bool ok = forEachName(options.operands, out, [&](std::string_view name, auto) {
         cli::writeRecord(out, {measure(name)});
         return true;
     });
@@ -131,7 +173,7 @@ int runDistance(const cli::Options &options, cli::Output &out)
         return kExitSuccess;
     }
     std::size_t lineNumber = 0;
-    const bool ok = forEachName(options.operands, out, [&](std::string_view line) {
+    const bool ok = forEachName(options.operands, out, [&](std::string_view line, auto) {
         ++lineNumber;
         // An empty line is two empty names, as it is one empty name to the other modes.
         const std::size_t tab = line.find('\t');

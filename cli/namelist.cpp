@@ -3,6 +3,7 @@
 #include "cli/listfile.h"
 #include "engine/lines.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace quillora::cli {
@@ -59,7 +60,7 @@ std::optional<std::string> emptyEnglishNote(const std::string &path, const NameT
 
 } // namespace
 
-LoadedList loadNameList(const std::string &path, bool manySearches)
+LoadedList loadNameList(const std::string &path)
 {
     LoadedList loaded;
     auto text = readListFile(path, loaded.error);
@@ -81,10 +82,9 @@ LoadedList loadNameList(const std::string &path, bool manySearches)
     if (auto note = emptyEnglishNote(path, table))
         loaded.notes.push_back(std::move(*note));
 
-    const std::size_t budget = kListMemoryPerByte * listBytes + kListMemoryAllowance;
-    const std::size_t worstResult = 4 * table.size();
-    if (manySearches && table.tableBytes() + table.indexBuildBytesBound() + worstResult <= budget)
-        table = table.withIndex();
+    const std::size_t memory = std::max(kListMemoryPerByte * listBytes, kListMemoryFloor);
+    const std::size_t taken = table.tableBytes() + 4 * table.size();
+    loaded.indexBudget = taken < memory ? memory - taken : 0;
     loaded.table = std::move(table);
     return loaded;
 }

@@ -79,21 +79,29 @@ ResultPrinter::Cells ResultPrinter::cellsOf(const LookupResult &result, std::siz
 void ResultPrinter::printTsv(std::string_view query, const LookupResult &result)
 {
     m_detailsOf.reset();
-    m_query.clear();
-    appendEscaped(m_query, query);
-    const std::string_view q = m_query;
-    if (m_columns == Columns::Basic) {
-        printBasicTsv(result);
-        return;
+    // The query starts every row: escaped once, unless it is so long that a copy would cost
+    // memory of its size.
+    const bool cached = query.size() <= kMaxCachedQueryBytes;
+    if (cached) {
+        m_query.clear();
+        appendEscaped(m_query, query);
+        if (m_columns == Columns::Basic) {
+            printBasicTsv(result);
+            return;
+        }
     }
+    const std::size_t fields = m_columns == Columns::Details ? kColumns : 2;
     for (std::size_t i = 0; i < result.size(); ++i) {
-        const Cells cells = cellsOf(result, i);
-        m_out.write(q);
+        if (cached)
+            m_out.write(m_query);
+        else
+            writeEscaped(m_out, query);
         m_out.put('\t');
         m_out.write(rowMark(result[i].kind));
-        for (const std::string_view cell : cells) {
+        const Cells cells = cellsOf(result, i);
+        for (std::size_t field = 0; field < fields; ++field) {
             m_out.put('\t');
-            writeEscaped(m_out, cell);
+            writeEscaped(m_out, cells[field]);
         }
         m_out.put('\n');
     }

@@ -57,6 +57,8 @@ public:
     void printTable(const LookupResult &result);
 
     static constexpr std::size_t kMaxPaddedWidth = 60;
+    /// The longest query printTsv() keeps an escaped copy of, to start each row with.
+    static constexpr std::size_t kMaxCachedQueryBytes = 4096;
 
 private:
     static constexpr std::size_t kColumns = 9;

@@ -65,29 +65,35 @@ bool isHOrW(char c)
 
 std::uint32_t keyCodeOfName(std::string_view name)
 {
-    if (!utf8::isAscii(name))
-        return keyCode(StringUtils::Soundex(name, true));
     // Soundex's steps, on bytes: trim, strip one prefix, code the first letter and up to three
-    // digits.
-    while (!name.empty() && isAsciiBlank(name.front()))
-        name.remove_prefix(1);
-    while (!name.empty() && isAsciiBlank(name.back()))
-        name.remove_suffix(1);
-    for (const std::string_view prefix : {"la ", "de ", "van "}) {
-        if (startsWithPrefix(name, prefix)) {
-            name.remove_prefix(prefix.size());
+    // digits. A byte that is not plain ASCII on the way leaves the work to Soundex, whose
+    // trimming knows every blank; one after the third digit is never read.
+    const auto slowly = [&] { return keyCode(StringUtils::Soundex(name, true)); };
+    std::string_view rest = name;
+    while (!rest.empty() && isAsciiBlank(rest.front()))
+        rest.remove_prefix(1);
+    while (!rest.empty() && isAsciiBlank(rest.back()))
+        rest.remove_suffix(1);
+    static constexpr std::array<std::string_view, 3> kPrefixes{"la ", "de ", "van "};
+    for (const std::string_view prefix : kPrefixes) {
+        if (startsWithPrefix(rest, prefix)) {
+            rest.remove_prefix(prefix.size());
             break;
         }
     }
-    if (name.empty())
+    if (rest.empty())
         return kEmptyKeyCode;
-    std::uint32_t code = static_cast<unsigned char>(asciiLower(name[0]));
+    if (static_cast<unsigned char>(rest[0]) >= 0x80U)
+        return slowly();
+    std::uint32_t code = static_cast<unsigned char>(asciiLower(rest[0]));
     int previousDigit = 0;
-    char previous = name[0];
+    char previous = rest[0];
     int lastAppended = -1;
     int digitsAppended = 0;
-    for (std::size_t i = 1; i < name.size() && digitsAppended < 3; ++i) {
-        const char c = name[i];
+    for (std::size_t i = 1; i < rest.size() && digitsAppended < 3; ++i) {
+        const char c = rest[i];
+        if (static_cast<unsigned char>(c) >= 0x80U)
+            return slowly();
         const int digit = kDigits[static_cast<unsigned char>(c)];
         const bool acrossHOrW = previousDigit == 0 && isHOrW(previous) && digit == lastAppended;
         if (digit != 0 && digit != previousDigit && !acrossHOrW) {

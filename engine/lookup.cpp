@@ -35,12 +35,47 @@ ResultRow LookupResult::letterByLetterRow() const
 
 std::string_view LookupResult::typedName() const
 {
-    return {m_text.data(), m_typedSize};
+    return m_typed;
 }
 
 std::string_view LookupResult::letterByLetter() const
 {
-    return {m_text.data() + m_typedSize, m_textSize - m_typedSize};
+    return m_letterByLetter;
+}
+
+LookupResult::LookupResult(const LookupResult &other)
+    : m_table(other.m_table)
+    , m_matches(other.m_matches)
+    , m_searched(other.m_searched)
+{
+    // The texts are copied and the views pointed at the copies.
+    if (other.m_givenTyped)
+        m_givenTyped = std::make_unique<std::string>(*other.m_givenTyped);
+    const std::size_t typedHere = m_givenTyped ? 0 : other.m_typed.size();
+    char *text = textRoom(typedHere + other.m_letterByLetter.size());
+    std::memcpy(text, other.m_typed.data(), typedHere);
+    std::memcpy(text + typedHere, other.m_letterByLetter.data(), other.m_letterByLetter.size());
+    m_typed = m_givenTyped ? std::string_view(*m_givenTyped) : std::string_view(text, typedHere);
+    m_letterByLetter = {text + typedHere, other.m_letterByLetter.size()};
+}
+
+LookupResult &LookupResult::operator=(const LookupResult &other)
+{
+    if (this != &other) {
+        LookupResult copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+
+char *LookupResult::textRoom(std::size_t bytes)
+{
+    if (m_textRoom < bytes || !m_text) {
+        const std::size_t room = std::max(bytes, 2 * m_textRoom);
+        m_text.reset(new char[std::max<std::size_t>(room, 1)]);
+        m_textRoom = std::max<std::size_t>(room, 1);
+    }
+    return m_text.get();
 }
 
 /// Fills a LookupResult: the table it searches, the typed name in NFC with its letter-by-letter
@@ -48,7 +83,9 @@ std::string_view LookupResult::letterByLetter() const
 class LookupWriter
 {
 public:
-    LookupWriter(LookupResult &result, const NameTable &table, std::string_view typed)
+    /// `typed` is copied into the result, or, with `given`, the string it views is taken over.
+    LookupWriter(LookupResult &result, const NameTable &table, std::string_view typed,
+        std::string *given = nullptr)
         : m_result(result)
     {
         // Assigning the same table again would cost four atomic counts for nothing.
@@ -57,23 +94,28 @@ public:
             result.m_table = table;
         result.m_matches.clear();
         result.m_searched = true;
+        result.m_givenTyped.reset();
         std::string normalised;
         if (text::mayChangeUnderNfc(typed)) {
             normalised = text::toNfc(typed);
             typed = normalised;
+            given = &normalised;
         }
-        // The typed name, then room for its letter-by-letter form, at most twice as long and
-        // one more.
-        const std::size_t room = typed.size() * 3 + 1;
-        if (result.m_text.size() < room)
-            result.m_text.resize(std::max(room, 2 * result.m_text.size()));
-        std::memcpy(result.m_text.data(), typed.data(), typed.size());
-        result.m_typedSize = typed.size();
-        const std::size_t translated
-            = TranslateInto(typed, result.m_text.data() + result.m_typedSize);
-        result.m_textSize = result.m_typedSize + translated;
+        if (given != nullptr) {
+            result.m_givenTyped = std::make_unique<std::string>(std::move(*given));
+            result.m_typed = *result.m_givenTyped;
+            typed = result.m_typed;
+        }
+        // The typed name unless given over, then room for its letter-by-letter form, at most
+        // twice as long and one more.
+        const std::size_t typedHere = given != nullptr ? 0 : typed.size();
+        char *text = result.textRoom(typedHere + typed.size() * 2 + 1);
+        if (given == nullptr) {
+            std::memcpy(text, typed.data(), typed.size());
+            result.m_typed = {text, typed.size()};
+        }
+        result.m_letterByLetter = {text + typedHere, TranslateInto(typed, text + typedHere)};
     }
-
     std::string_view typed() const { return m_result.typedName(); }
 
     /// Room for `rows` more rows, written with put() and kept with done().
@@ -242,9 +284,10 @@ private:
 
 } // namespace
 
-void lookupNameByScan(const NameTable &table, std::string_view typedName, LookupResult &result)
+namespace {
+
+void scanInto(const NameTable &table, LookupWriter &writer)
 {
-    LookupWriter writer(result, table, typedName);
     Query query(writer.typed());
     KeyCheck keys(query);
     const detail::NameTableData &data = table.data();
@@ -257,14 +300,13 @@ void lookupNameByScan(const NameTable &table, std::string_view typedName, Lookup
     }
 }
 
-void lookupName(const NameTable &table, std::string_view typedName, LookupResult &result)
+void searchInto(const NameTable &table, LookupWriter &writer)
 {
     const detail::NameIndexData *index = table.indexData();
     if (index == nullptr) {
-        lookupNameByScan(table, typedName, result);
+        scanInto(table, writer);
         return;
     }
-    LookupWriter writer(result, table, typedName);
     Query query(writer.typed());
     const detail::NameTableData &data = table.data();
     const std::span<const std::uint32_t> keyRows = detail::rowsWithKey(*index, query.key());
@@ -287,9 +329,9 @@ void lookupName(const NameTable &table, std::string_view typedName, LookupResult
                 continue;
             if (!query.isNear(data.english(first), data.rows[first].englishIsAscii()))
                 continue;
-            for (std::uint32_t row = first; row != detail::kNoRow;
-                 row = index->nextSameEnglish[row])
-                nearRows.push_back(row);
+            nearRows.push_back(first);
+            const std::span<const std::uint32_t> repeats = index->repeatsOf(first);
+            nearRows.insert(nearRows.end(), repeats.begin(), repeats.end());
         }
         if (candidates.size() > 1)
             sortFew(nearRows);
@@ -308,6 +350,26 @@ void lookupName(const NameTable &table, std::string_view typedName, LookupResult
         }
     }
     writer.done();
+}
+
+} // namespace
+
+void lookupNameByScan(const NameTable &table, std::string_view typedName, LookupResult &result)
+{
+    LookupWriter writer(result, table, typedName);
+    scanInto(table, writer);
+}
+
+void lookupName(const NameTable &table, std::string_view typedName, LookupResult &result)
+{
+    LookupWriter writer(result, table, typedName);
+    searchInto(table, writer);
+}
+
+void lookupOwnedName(const NameTable &table, std::string &&typedName, LookupResult &result)
+{
+    LookupWriter writer(result, table, typedName, &typedName);
+    searchInto(table, writer);
 }
 
 LookupResult lookupName(const NameTable &table, std::string_view typedName)

@@ -6,7 +6,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -50,6 +52,10 @@ class LookupResult
 {
 public:
     LookupResult() = default;
+    LookupResult(const LookupResult &other);
+    LookupResult &operator=(const LookupResult &other);
+    LookupResult(LookupResult &&) noexcept = default;
+    LookupResult &operator=(LookupResult &&) noexcept = default;
 
     /// The number of rows: the table rows found and the letter-by-letter row; 0 before a
     /// search.
@@ -112,11 +118,19 @@ private:
 
     static constexpr std::uint32_t kRowMask = (std::uint32_t{1} << 30U) - 1;
 
+    /// Room for `bytes` of text, kept from search to search; what it held is dropped.
+    char *textRoom(std::size_t bytes);
+
     NameTable m_table;                    // shares the storage of the table searched
     std::vector<std::uint32_t> m_matches; // row | kind << 30
-    std::vector<char> m_text;             // the typed name, then its letter-by-letter form
-    std::size_t m_typedSize = 0;
-    std::size_t m_textSize = 0;
+    // The typed name, then its letter-by-letter form, in memory that a move leaves in place. It
+    // is not cleared when made: the form's room, up to twice the name, is touched only as far
+    // as it is written.
+    std::unique_ptr<char[]> m_text;
+    std::size_t m_textRoom = 0;
+    std::unique_ptr<std::string> m_givenTyped; // a typed name given over, in place of a copy
+    std::string_view m_typed;
+    std::string_view m_letterByLetter;
     bool m_searched = false;
 };
 
@@ -150,6 +164,10 @@ LookupResult lookupName(const NameTable &table, std::string_view typedName);
 /// The same, into `result`, whose storage is reused: a caller that searches many names in turn
 /// allocates nothing once it has seen its longest name and largest result.
 void lookupName(const NameTable &table, std::string_view typedName, LookupResult &result);
+
+/// The same for a typed name the caller gives over: the result keeps it rather than a copy, so
+/// that a name of many megabytes is held once.
+void lookupOwnedName(const NameTable &table, std::string &&typedName, LookupResult &result);
 
 /// The same rows, found by walking every row of the table: its key compared, and for the
 /// others, those whose length allows it, a linear one-edit test. For tables without an index

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <bit>
 #include <functional>
+#include <optional>
 
 namespace quillora::detail {
 
@@ -118,12 +119,52 @@ std::size_t keySlotCountFor(std::size_t distinctKeys)
     return std::bit_ceil(std::max<std::size_t>(1, 2 * distinctKeys));
 }
 
-std::size_t distinctKeyCount(std::span<const std::uint32_t> keyCodes)
+/// Counts distinct 32-bit values in a set as large as their number, not as the values given:
+/// a list has far fewer keys than rows.
+class DistinctCounter
 {
-    std::vector<std::uint32_t> sorted(keyCodes.begin(), keyCodes.end());
-    std::sort(sorted.begin(), sorted.end());
-    return static_cast<std::size_t>(std::unique(sorted.begin(), sorted.end()) - sorted.begin());
-}
+public:
+    void add(std::uint32_t value)
+    {
+        if (2 * (m_count + 1) > m_slots.size())
+            grow();
+        if (insert(m_slots, value))
+            ++m_count;
+    }
+    std::size_t count() const { return m_count; }
+    /// The most bytes a counter of `distinct` values takes.
+    static std::size_t bytesFor(std::size_t distinct)
+    {
+        return sizeof(std::uint64_t) * std::bit_ceil(std::max<std::size_t>(16, 4 * distinct));
+    }
+
+private:
+    static constexpr std::uint64_t kUsed = std::uint64_t{1} << 32U;
+
+    static bool insert(std::vector<std::uint64_t> &slots, std::uint32_t value)
+    {
+        std::size_t slot = keySlotOf(value, slots.size());
+        while (slots[slot] != 0) {
+            if (slots[slot] == (kUsed | value))
+                return false;
+            slot = (slot + 1) & (slots.size() - 1);
+        }
+        slots[slot] = kUsed | value;
+        return true;
+    }
+    void grow()
+    {
+        std::vector<std::uint64_t> bigger(std::max<std::size_t>(16, 2 * m_slots.size()), 0);
+        for (const std::uint64_t slot : m_slots) {
+            if (slot != 0)
+                insert(bigger, static_cast<std::uint32_t>(slot));
+        }
+        m_slots = std::move(bigger);
+    }
+
+    std::vector<std::uint64_t> m_slots;
+    std::size_t m_count = 0;
+};
 
 std::string_view englishOf(const NameTableData &table, std::uint32_t row)
 {
@@ -146,69 +187,127 @@ void withNameOf(const NameTableData &table, std::uint32_t row, std::u32string &c
 
 // --- building ---------------------------------------------------------------------------------
 
-/// Chains the rows of each English name and returns the first row of each, in table order.
-std::vector<std::uint32_t> chainEqualNames(
-    const NameTableData &table, std::vector<std::uint32_t> &nextSameEnglish)
+/// The bytes the building may hold at once: each step asks before it allocates, and the
+/// building stops at the first step that would pass them.
+class Budget
+{
+public:
+    explicit Budget(std::size_t limit)
+        : m_limit(limit)
+    { }
+    [[nodiscard]] bool take(std::size_t bytes)
+    {
+        if (bytes > m_limit - m_used)
+            return false;
+        m_used += bytes;
+        return true;
+    }
+    void give(std::size_t bytes) { m_used -= std::min(bytes, m_used); }
+
+private:
+    std::size_t m_limit;
+    std::size_t m_used = 0;
+};
+
+/// Groups the rows of each English name: returns the first row of each name, in table order,
+/// and lists the other rows of the names that have them in the index.
+std::optional<std::vector<std::uint32_t>> groupEqualNames(
+    const NameTableData &table, NameIndexData &index, Budget &budget)
 {
     const auto rows = static_cast<std::uint32_t>(table.rows.size());
-    nextSameEnglish.assign(rows, kNoRow);
+    // A hash of the names seen, each slot holding the number of its name among the first rows;
+    // the first rows and the count of more rows of each name take at most a row each.
+    const std::size_t slotCount = std::bit_ceil(std::size_t{rows} + rows / 4 + 1);
+    const std::size_t scratch = 4 * slotCount + 2 * 4 * std::size_t{rows};
+    if (!budget.take(scratch))
+        return std::nullopt;
     std::vector<std::uint32_t> representatives;
-    std::vector<std::uint32_t> last(rows, kNoRow); // per representative, the last row so far
-    std::vector<std::uint32_t> slots(std::bit_ceil(std::size_t{rows} + rows / 4 + 1), kNoRow);
+    std::vector<std::uint32_t> slots(slotCount, kNoRow);
     const std::size_t mask = slots.size() - 1;
-    for (std::uint32_t row = 0; row < rows; ++row) {
-        const std::string_view name = englishOf(table, row);
+    const auto slotOf = [&](std::string_view name) -> std::uint32_t & {
         std::size_t slot = std::hash<std::string_view>()(name) & mask;
-        while (slots[slot] != kNoRow && englishOf(table, slots[slot]) != name)
+        while (slots[slot] != kNoRow && englishOf(table, representatives[slots[slot]]) != name)
             slot = (slot + 1) & mask;
-        if (slots[slot] == kNoRow) {
-            slots[slot] = row;
-            last[row] = row;
+        return slots[slot];
+    };
+    // First: the names, and how many more rows each has.
+    std::vector<std::uint32_t> more;
+    for (std::uint32_t row = 0; row < rows; ++row) {
+        std::uint32_t &slot = slotOf(englishOf(table, row));
+        if (slot == kNoRow) {
+            slot = static_cast<std::uint32_t>(representatives.size());
             representatives.push_back(row);
+            more.push_back(0);
         } else {
-            const std::uint32_t first = slots[slot];
-            nextSameEnglish[last[first]] = row;
-            last[first] = row;
+            ++more[slot];
         }
     }
+    // Then the other rows of each name with more, in table order; `more` becomes where the next
+    // row of each such name goes.
+    const std::size_t repeatedRows = rows - representatives.size();
+    if (!budget.take(4 * (2 * repeatedRows + 1)))
+        return std::nullopt;
+    std::uint32_t start = 0;
+    index.ownedRepeatStarts.push_back(0);
+    for (std::size_t name = 0; name < representatives.size(); ++name) {
+        if (more[name] == 0)
+            continue;
+        index.ownedRepeatedNames.push_back(representatives[name]);
+        const std::uint32_t count = more[name];
+        more[name] = start;
+        start += count;
+        index.ownedRepeatStarts.push_back(start);
+    }
+    index.ownedRepeatRows.resize(start);
+    for (std::uint32_t row = 0; row < rows; ++row) {
+        const std::uint32_t name = slotOf(englishOf(table, row));
+        if (representatives[name] != row)
+            index.ownedRepeatRows[more[name]++] = row;
+    }
+    budget.give(scratch);
+    if (!budget.take(4 * representatives.capacity()))
+        return std::nullopt;
     return representatives;
 }
 
-void buildVariants(const NameTableData &table, const std::vector<std::uint32_t> &representatives,
-    NameIndexData &index)
+bool buildVariants(const NameTableData &table, const std::vector<std::uint32_t> &representatives,
+    NameIndexData &index, Budget &budget)
 {
     std::u32string chars;
     std::size_t variants = 0;
     for (const std::uint32_t row : representatives)
         withNameOf(table, row, chars, [&](auto name) { variants += variantCount(name); });
     const std::size_t buckets = bucketCountFor(variants);
+    if (!budget.take(4 * (buckets + 1) + 4 * variants))
+        return false;
     index.bucketBits = static_cast<std::uint32_t>(std::countr_zero(buckets));
     const std::size_t rows = std::max<std::size_t>(1, table.rows.size());
     index.fingerprintBits = 32U - static_cast<std::uint32_t>(std::bit_width(rows));
 
     // Two passes over the same hashes: count per bucket, then place, so that nothing but the
-    // final arrays is held.
+    // final arrays is held. Each bucket is filled from its end, so that its end, counted
+    // first, becomes its start.
     VariantHasher hasher;
-    std::vector<std::uint32_t> &starts = index.ownedVariantBuckets;
-    starts.assign(buckets + 1, 0);
+    std::vector<std::uint32_t> &bounds = index.ownedVariantBuckets;
+    bounds.assign(buckets + 1, 0);
     for (const std::uint32_t row : representatives) {
         withNameOf(table, row, chars, [&](auto name) {
             hasher.forEachVariant(
-                name, [&](std::uint64_t hash) { ++starts[bucketOf(hash, index.bucketBits) + 1]; });
+                name, [&](std::uint64_t hash) { ++bounds[bucketOf(hash, index.bucketBits)]; });
         });
     }
-    for (std::size_t b = 0; b < buckets; ++b)
-        starts[b + 1] += starts[b];
-    std::vector<std::uint32_t> cursor(starts.begin(), starts.end() - 1);
+    for (std::size_t b = 1; b <= buckets; ++b)
+        bounds[b] += bounds[b - 1];
     index.ownedVariantEntries.resize(variants);
     for (const std::uint32_t row : representatives) {
         withNameOf(table, row, chars, [&](auto name) {
             hasher.forEachVariant(name, [&](std::uint64_t hash) {
-                index.ownedVariantEntries[cursor[bucketOf(hash, index.bucketBits)]++]
+                index.ownedVariantEntries[--bounds[bucketOf(hash, index.bucketBits)]]
                     = (row << index.fingerprintBits) | fingerprintOf(hash, index.fingerprintBits);
             });
         });
     }
+    return true;
 }
 
 /// True when `field` is printable UTF-8 without a backslash: no control character (C0, DEL,
@@ -232,8 +331,10 @@ bool isPlainText(std::string_view field)
     return true;
 }
 
-void buildHawaiianSpans(const NameTableData &table, NameIndexData &index)
+bool buildHawaiianSpans(const NameTableData &table, NameIndexData &index, Budget &budget)
 {
+    if (!budget.take(4 * table.rows.size()))
+        return false;
     std::vector<std::uint32_t> &spans = index.ownedHawaiianSpans;
     spans.resize(table.rows.size());
     for (std::size_t row = 0; row < table.rows.size(); ++row) {
@@ -247,6 +348,7 @@ void buildHawaiianSpans(const NameTableData &table, NameIndexData &index)
             && isPlainText(english) && isPlainText(hawaiian);
         spans[row] = HawaiianSpan::encode(start - englishEnd, hawaiian.size(), plainPair);
     }
+    return true;
 }
 
 std::vector<std::uint32_t> keyCodesOf(const NameTableData &table)
@@ -257,11 +359,22 @@ std::vector<std::uint32_t> keyCodesOf(const NameTableData &table)
     return codes;
 }
 
-void buildKeys(const NameTableData &table, NameIndexData &index)
+bool buildKeys(const NameTableData &table, NameIndexData &index, Budget &budget)
 {
+    const std::size_t rows = table.rows.size();
+    if (!budget.take(4 * rows))
+        return false;
     const std::vector<std::uint32_t> codes = keyCodesOf(table);
+    DistinctCounter distinct;
+    for (const std::uint32_t code : codes)
+        distinct.add(code);
+    const std::size_t slotCount = keySlotCountFor(distinct.count());
+    if (!budget.take(
+            DistinctCounter::bytesFor(distinct.count()) + sizeof(KeySlot) * slotCount + 4 * rows))
+        return false;
+    budget.give(DistinctCounter::bytesFor(distinct.count()));
     std::vector<KeySlot> &slots = index.ownedKeySlots;
-    slots.assign(keySlotCountFor(distinctKeyCount(codes)), KeySlot{0, 0, 0});
+    slots.assign(slotCount, KeySlot{0, 0, 0});
     const auto slotFor = [&](std::uint32_t code) -> KeySlot & {
         std::size_t slot = keySlotOf(code, slots.size());
         while (slots[slot].count != 0 && slots[slot].code != code)
@@ -273,51 +386,36 @@ void buildKeys(const NameTableData &table, NameIndexData &index)
         slot.code = code;
         ++slot.count;
     }
-    std::uint32_t first = 0;
+    // Each key's rows are placed from its end, the last row first, so that they end in table
+    // order and the end, counted first, becomes the start.
+    std::uint32_t end = 0;
     for (KeySlot &slot : slots) {
-        slot.first = first;
-        first += slot.count;
+        end += slot.count;
+        slot.first = end;
     }
     index.ownedRowsByKey.resize(codes.size());
-    std::vector<std::uint32_t> placed(slots.size(), 0);
-    for (std::uint32_t row = 0; row < codes.size(); ++row) {
-        KeySlot &slot = slotFor(codes[row]);
-        const auto slotNumber = static_cast<std::size_t>(&slot - slots.data());
-        index.ownedRowsByKey[slot.first + placed[slotNumber]++] = row;
-    }
+    for (auto row = static_cast<std::uint32_t>(codes.size()); row-- > 0;)
+        index.ownedRowsByKey[--slotFor(codes[row]).first] = row;
+    budget.give(4 * rows); // the codes
+    return true;
 }
 
 } // namespace
 
-std::shared_ptr<const NameIndexData> buildNameIndex(const NameTableData &table)
+std::shared_ptr<const NameIndexData> buildNameIndex(const NameTableData &table, std::size_t limit)
 {
     auto index = std::make_shared<NameIndexData>();
+    Budget budget(limit);
     {
-        const std::vector<std::uint32_t> representatives
-            = chainEqualNames(table, index->ownedNextSameEnglish);
-        buildVariants(table, representatives, *index);
+        const auto representatives = groupEqualNames(table, *index, budget);
+        if (!representatives || !buildVariants(table, *representatives, *index, budget))
+            return nullptr;
+        budget.give(4 * representatives->capacity());
     }
-    buildKeys(table, *index);
-    buildHawaiianSpans(table, *index);
+    if (!buildKeys(table, *index, budget) || !buildHawaiianSpans(table, *index, budget))
+        return nullptr;
     index->adoptOwned();
     return index;
-}
-
-std::size_t nameIndexBuildBytesBound(const NameTableData &table)
-{
-    const std::size_t rows = table.rows.size();
-    const std::size_t variants = static_cast<std::size_t>(table.englishChars) + rows;
-    const std::size_t kept = sizeof(KeySlot) * keySlotCountFor(rows) // at most a key a row
-        + 4 * rows                                                   // rows by key
-        + 4 * rows                                                   // rows of one name
-        + 4 * rows                                                   // Hawaiian spans
-        + 4 * (bucketCountFor(variants) + 1) * 2                     // buckets, and cursors
-        + 4 * variants;                                              // entries
-    // Scratch of chaining the names: the last row of each, a hash of names and the list of
-    // first rows; of the keys, the codes, a sorted copy of them and the rows placed per slot.
-    const std::size_t chaining = 4 * rows + 4 * std::bit_ceil(rows + rows / 4 + 1) + 4 * rows;
-    const std::size_t keys = 4 * rows + 4 * rows + 4 * keySlotCountFor(rows);
-    return kept + std::max(chaining, keys);
 }
 
 std::span<const std::uint32_t> rowsWithKey(const NameIndexData &index, std::uint32_t code)

@@ -259,9 +259,12 @@ NameTable NameTable::withIndex() const
     return NameTable(m_table, detail::buildNameIndex(*m_table));
 }
 
-std::size_t NameTable::indexBuildBytesBound() const
+std::optional<NameTable> NameTable::withIndexWithin(std::size_t bytes) const
 {
-    return detail::nameIndexBuildBytesBound(*m_table);
+    auto index = detail::buildNameIndex(*m_table, bytes);
+    if (!index)
+        return std::nullopt;
+    return NameTable(m_table, std::move(index));
 }
 
 NameTable parseNameList(std::string text, Indexing indexing)

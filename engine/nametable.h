@@ -76,9 +76,10 @@ public:
     std::size_t tableBytes() const;
     /// Bytes taken by the index; 0 without one.
     std::size_t indexBytes() const;
-    /// An upper bound of what withIndex() takes at its peak, the index and the scratch space
-    /// of building it, so that a caller can afford it before asking.
-    std::size_t indexBuildBytesBound() const;
+
+    /// The same rows with the index, when building it holds at most `bytes` at once (the index
+    /// and the scratch of building it); nothing, found out as soon as a step would hold more.
+    std::optional<NameTable> withIndexWithin(std::size_t bytes) const;
 
     class Iterator
     {

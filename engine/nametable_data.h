@@ -130,16 +130,20 @@ struct NameTableData
 /// The index of a table: a hash of keys, the one-deletion neighbourhood of the English names and
 /// where each row's Hawaiian form lies.
 ///
-/// Every distinct English name is represented by its first row; nextSameEnglish chains the rows
-/// of one name in table order. The name itself and each of its one-character deletions (its
-/// variants) are hashed; variantEntries holds, bucket by bucket, one entry per variant: the
-/// representative row shifted left by fingerprintBits, with the low bits of the hash below it.
-/// Bucket b is variantEntries[variantBuckets[b]..variantBuckets[b+1]).
+/// Every distinct English name is represented by its first row. The few names with more rows
+/// than one are listed in repeatedNames, by their first row, ascending; the other rows of the
+/// k-th are repeatRows[repeatStarts[k]..repeatStarts[k+1]), in table order. The name itself and
+/// each of its one-character deletions (its variants) are hashed; variantEntries holds, bucket by
+/// bucket, one entry per variant: the representative row shifted left by fingerprintBits, with the
+/// low bits of the hash below it. Bucket b is
+/// variantEntries[variantBuckets[b]..variantBuckets[b+1]).
 struct NameIndexData
 {
     std::span<const KeySlot> keySlots; ///< a power of two of them, at most half in use
     std::span<const std::uint32_t> rowsByKey;
-    std::span<const std::uint32_t> nextSameEnglish;
+    std::span<const std::uint32_t> repeatedNames;
+    std::span<const std::uint32_t> repeatStarts;
+    std::span<const std::uint32_t> repeatRows;
     std::span<const std::uint32_t> variantBuckets;
     std::span<const std::uint32_t> variantEntries;
     std::span<const std::uint32_t> hawaiianSpans; ///< per row, a HawaiianSpan
@@ -148,7 +152,9 @@ struct NameIndexData
 
     std::vector<KeySlot> ownedKeySlots;
     std::vector<std::uint32_t> ownedRowsByKey;
-    std::vector<std::uint32_t> ownedNextSameEnglish;
+    std::vector<std::uint32_t> ownedRepeatedNames;
+    std::vector<std::uint32_t> ownedRepeatStarts;
+    std::vector<std::uint32_t> ownedRepeatRows;
     std::vector<std::uint32_t> ownedVariantBuckets;
     std::vector<std::uint32_t> ownedVariantEntries;
     std::vector<std::uint32_t> ownedHawaiianSpans;
@@ -157,7 +163,9 @@ struct NameIndexData
     {
         keySlots = ownedKeySlots;
         rowsByKey = ownedRowsByKey;
-        nextSameEnglish = ownedNextSameEnglish;
+        repeatedNames = ownedRepeatedNames;
+        repeatStarts = ownedRepeatStarts;
+        repeatRows = ownedRepeatRows;
         variantBuckets = ownedVariantBuckets;
         variantEntries = ownedVariantEntries;
         hawaiianSpans = ownedHawaiianSpans;
@@ -165,9 +173,19 @@ struct NameIndexData
 
     std::size_t bytes() const
     {
-        return keySlots.size_bytes() + rowsByKey.size_bytes() + nextSameEnglish.size_bytes()
-            + variantBuckets.size_bytes() + variantEntries.size_bytes()
-            + hawaiianSpans.size_bytes();
+        return keySlots.size_bytes() + rowsByKey.size_bytes() + repeatedNames.size_bytes()
+            + repeatStarts.size_bytes() + repeatRows.size_bytes() + variantBuckets.size_bytes()
+            + variantEntries.size_bytes() + hawaiianSpans.size_bytes();
+    }
+
+    /// The rows after the first of the English name whose first row is `first`, in table order.
+    std::span<const std::uint32_t> repeatsOf(std::uint32_t first) const
+    {
+        const auto found = std::lower_bound(repeatedNames.begin(), repeatedNames.end(), first);
+        if (found == repeatedNames.end() || *found != first)
+            return {};
+        const auto k = static_cast<std::size_t>(found - repeatedNames.begin());
+        return repeatRows.subspan(repeatStarts[k], repeatStarts[k + 1] - repeatStarts[k]);
     }
 };
 

@@ -13,7 +13,7 @@ namespace quillora {
 namespace {
 
 constexpr std::array<char, 8> kMagic{'Q', 'L', 'N', 'T', 'A', 'B', 'L', 'E'};
-constexpr std::uint32_t kVersion = 2;
+constexpr std::uint32_t kVersion = 3;
 constexpr std::uint32_t kByteOrderMark = 0x01020304;
 
 struct Section
@@ -28,7 +28,9 @@ enum SectionId : std::size_t {
     LongEnglishSizes,
     KeySlots,
     RowsByKey,
-    NextSameEnglish,
+    RepeatedNames,
+    RepeatStarts,
+    RepeatRows,
     VariantBuckets,
     VariantEntries,
     HawaiianSpans,
@@ -101,7 +103,9 @@ std::string tableImage(const NameTable &table, bool includeText)
     appendSection(image, header, LongEnglishSizes, rows.longEnglishSizes);
     appendSection(image, header, KeySlots, index.keySlots);
     appendSection(image, header, RowsByKey, index.rowsByKey);
-    appendSection(image, header, NextSameEnglish, index.nextSameEnglish);
+    appendSection(image, header, RepeatedNames, index.repeatedNames);
+    appendSection(image, header, RepeatStarts, index.repeatStarts);
+    appendSection(image, header, RepeatRows, index.repeatRows);
     appendSection(image, header, VariantBuckets, index.variantBuckets);
     appendSection(image, header, VariantEntries, index.variantEntries);
     appendSection(image, header, HawaiianSpans, index.hawaiianSpans);
@@ -128,20 +132,23 @@ std::optional<NameTable> tableFromImage(std::string_view image, std::string_view
         = sectionOf<detail::LongEnglishSize>(image, header.sections[LongEnglishSizes]);
     const auto keySlots = sectionOf<detail::KeySlot>(image, header.sections[KeySlots]);
     const auto rowsByKey = sectionOf<std::uint32_t>(image, header.sections[RowsByKey]);
-    const auto next = sectionOf<std::uint32_t>(image, header.sections[NextSameEnglish]);
+    const auto repeated = sectionOf<std::uint32_t>(image, header.sections[RepeatedNames]);
+    const auto repeatStarts = sectionOf<std::uint32_t>(image, header.sections[RepeatStarts]);
+    const auto repeatRows = sectionOf<std::uint32_t>(image, header.sections[RepeatRows]);
     const auto buckets = sectionOf<std::uint32_t>(image, header.sections[VariantBuckets]);
     const auto entries = sectionOf<std::uint32_t>(image, header.sections[VariantEntries]);
     const auto hawaiian = sectionOf<std::uint32_t>(image, header.sections[HawaiianSpans]);
-    if (!textBytes || !rowSpans || !longSizes || !keySlots || !rowsByKey || !next || !buckets
-        || !entries || !hawaiian)
+    if (!textBytes || !rowSpans || !longSizes || !keySlots || !rowsByKey || !repeated
+        || !repeatStarts || !repeatRows || !buckets || !entries || !hawaiian)
         return std::nullopt;
 
     const std::size_t rowCount = header.rowCount;
     const std::string_view tableText
         = header.textIncluded != 0 ? std::string_view(textBytes->data(), textBytes->size()) : text;
     const bool shaped = tableText.size() == header.textSize && rowSpans->size() == rowCount
-        && hawaiian->size() == rowCount && rowsByKey->size() == rowCount && next->size() == rowCount
-        && std::has_single_bit(keySlots->size())
+        && hawaiian->size() == rowCount && rowsByKey->size() == rowCount
+        && repeatStarts->size() == repeated->size() + 1
+        && repeatStarts->back() == repeatRows->size() && std::has_single_bit(keySlots->size())
         && buckets->size() == (std::size_t{1} << header.bucketBits) + 1
         && buckets->back() == entries->size();
     if (!shaped)
@@ -154,7 +161,9 @@ std::optional<NameTable> tableFromImage(std::string_view image, std::string_view
     rows->englishChars = header.englishChars;
     index->keySlots = *keySlots;
     index->rowsByKey = *rowsByKey;
-    index->nextSameEnglish = *next;
+    index->repeatedNames = *repeated;
+    index->repeatStarts = *repeatStarts;
+    index->repeatRows = *repeatRows;
     index->variantBuckets = *buckets;
     index->variantEntries = *entries;
     index->hawaiianSpans = *hawaiian;

@@ -444,6 +444,32 @@ TEST_F(LookupTool, ReadsAListFromAPipe)
     }
 }
 
+TEST_F(LookupTool, SearchesAListAlikeBeforeAndAfterItIsIndexed)
+{
+    // A list is scanned for the first names and indexed once it pays: the same names searched
+    // before and after give the same rows. Names repeat, with several forms, near one another.
+    std::string list;
+    for (const char *form : {"X", "Y", "Z"}) {
+        for (const char *name : {"Kathy", "Cathy", "Kathi", "Katy", "Jon", "John", "Joan", "Ann",
+                 "Anna", "A", "", "José", "Jose"})
+            list += std::string(name) + '\t' + form + '\n';
+    }
+    std::string names;
+    for (const char *name : {"Kathy", "Cathy", "KATHY", "Kath", "Kathyy", "Jon", "Jo", "An", "A",
+             "", "B", "Josè", "Jose\xCC\x81", "Zebulon", "Anne", "Joh"})
+        names += std::string(name) + '\n';
+    std::string input;
+    for (int round = 0; round < 6; ++round) // 96 names: the index comes after the first 32
+        input += names;
+    const ToolRun r
+        = run("--tsv --names " + quoted(write("list.txt", list).string()) + " -", input);
+    EXPECT_EQ(r.status, 0) << r.err;
+    const std::size_t round = r.out.size() / 6;
+    ASSERT_EQ(round * 6, r.out.size());
+    for (std::size_t i = 1; i < 6; ++i)
+        EXPECT_EQ(r.out.substr(i * round, round), r.out.substr(0, round)) << "round " << i;
+}
+
 TEST_F(LookupTool, RefusesWhatIsNoListOfNamePairs)
 {
     struct Case
@@ -548,6 +574,18 @@ TEST_F(LookupTool, CapsTheTablePaddingForHugeNames)
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out.substr(0, r.out.find('\n') + 1), "English  Hawaiian  Match\n");
     EXPECT_NE(r.out.find(huge + "  pa        letter-by-letter\n"), std::string::npos);
+}
+
+TEST_F(LookupTool, ReadsALineOfMegabytesAndTheLinesAfterIt)
+{
+    // A line too long to copy cheaply is searched as any other, and the lines after it follow.
+    const std::string huge(3 << 20, 'b');
+    const ToolRun r = run("--tsv --names " + kathyList() + " -", huge + "\r\nKathy\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out,
+        huge + "\t-\t" + huge
+            + "\tpa\nKathy\t+\tKathy\tKakai\n"
+              "Kathy\t\tCathy\tKakalina\nKathy\t-\tKathy\tKakahi\n");
 }
 
 TEST_F(LookupTool, DetailsAddColumnsToTheTable)

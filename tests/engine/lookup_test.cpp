@@ -225,4 +225,22 @@ TEST(LookupName, RowsStayValidAsLongAsTheirResult)
     EXPECT_EQ(rowsOf(moved).size(), 3U);
 }
 
+TEST(LookupName, KeepsATypedNameGivenOverAsItWouldACopy)
+{
+    // A name given over, short or decomposed, gives the rows of a copied one, and its rows
+    // stay valid when the result moves.
+    const NameTable table = parseNameList("José\tIokepa\nKathy\tKakai\nCathy\tKakalina");
+    for (const std::string &typed :
+        {std::string("Kathy"), std::string("Jose\xCC\x81"), std::string(5000, 'k')}) {
+        SCOPED_TRACE(typed.substr(0, 10));
+        auto given = std::make_unique<LookupResult>();
+        lookupOwnedName(table, std::string(typed), *given);
+        const ResultRow last = given->back();
+        const LookupResult moved = std::move(*given);
+        given.reset();
+        EXPECT_EQ(rowsOf(moved), rowsOf(lookupName(table, typed)));
+        EXPECT_EQ(last.english, lookupName(table, typed).typedName());
+    }
+}
+
 } // namespace

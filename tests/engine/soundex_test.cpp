@@ -119,14 +119,16 @@ TEST(Soundex, WithoutStrippingKeepsThePrefix)
 TEST(KeyCodeOfName, IsTheCodeOfTheSoundexKeyOfEveryShortName)
 {
     // The fast path of plain ASCII against the key itself, over every name of up to four
-    // characters of an alphabet with each group's letters, vowels, H and W, blanks and the
-    // letters of the prefixes, and each such name after every prefix.
-    const std::string alphabet = "AaeHhWbfcdlmrVn \t";
+    // characters of an alphabet with each group's letters, vowels, H and W, blanks (a no-break
+    // space among them), an accented letter and the letters of the prefixes, and each such name
+    // after every prefix.
+    const std::vector<std::string> alphabet = {"A", "a", "e", "H", "h", "W", "b", "f", "c", "d",
+        "l", "m", "r", "V", "n", " ", "\t", "\xC2\xA0", "\xC3\xA9"};
     std::vector<std::string> names{""};
     for (std::size_t begin = 0, length = 0; length < 4; ++length) {
         const std::size_t end = names.size();
         for (std::size_t i = begin; i < end; ++i) {
-            for (const char c : alphabet)
+            for (const std::string &c : alphabet)
                 names.push_back(names[i] + c);
         }
         begin = end;
