@@ -128,39 +128,55 @@ void ResultPrinter::printBasicTsv(const LookupResult &result)
 {
     // Each row starts "QUERY<TAB>MARK<TAB>": one of two starts, made once, with room to be
     // copied wide. The rows of a plain list follow as the line's own "English<TAB>Hawaiian",
-    // in one piece.
+    // in one piece. They are written straight into the output's buffer, a block at a time.
     const std::array<std::string_view, 2> marks{"\t\t", "\t+\t"};
     for (std::size_t i = 0; i < 2; ++i) {
         m_rowStarts[i].assign(m_query.size() + marks[i].size() + kWide, '\0');
         std::memcpy(m_rowStarts[i].data(), m_query.data(), m_query.size());
         std::memcpy(m_rowStarts[i].data() + m_query.size(), marks[i].data(), marks[i].size());
     }
+    const std::array<const char *, 2> starts{m_rowStarts[0].data(), m_rowStarts[1].data()};
     const std::size_t startSize = m_query.size() + marks[0].size();
+    const std::size_t startRoom = m_rowStarts[0].size();
     const detail::NameIndexData *index = m_table.indexData();
     const detail::NameTableData &table = m_table.data();
     const char *textEnd = table.text.data() + table.text.size();
+    char *block = m_out.reserve(Output::kBlock);
+    char *at = block;
+    const char *limit = block + Output::kBlock;
     for (std::size_t i = 0; i < result.tableRowCount(); ++i) {
         const std::size_t row = result.tableRowAt(i);
-        const bool exact = result.kindAt(i) == MatchKind::Exact;
-        const std::string &start = m_rowStarts[exact ? 1 : 0];
-        const std::size_t size = startSize + (exact ? 1 : 0);
+        const std::size_t exact = result.kindAt(i) == MatchKind::Exact ? 1 : 0;
+        const std::size_t size = startSize + exact;
         const std::string_view pair
             = index != nullptr ? detail::plainPairOf(table, *index, row) : std::string_view();
-        if (pair.data() != nullptr && size + pair.size() + kWide * 2 < Output::kBlock) {
-            char *line = m_out.reserve(size + pair.size() + 1 + kWide * 2);
-            copyPiece(line, start.data(), size, start.size());
-            copyPiece(line + size, pair.data(), pair.size(),
-                static_cast<std::size_t>(textEnd - pair.data()));
-            line[size + pair.size()] = '\n';
-            m_out.commit(size + pair.size() + 1);
+        const std::size_t needed = size + pair.size() + 1 + 2 * kWide;
+        if (pair.data() != nullptr && needed <= Output::kBlock) {
+            if (static_cast<std::size_t>(limit - at) < needed) {
+                m_out.commit(static_cast<std::size_t>(at - block));
+                block = m_out.reserve(Output::kBlock);
+                at = block;
+                limit = block + Output::kBlock;
+            }
+            copyPiece(at, starts[exact], size, startRoom);
+            at += size;
+            copyPiece(
+                at, pair.data(), pair.size(), static_cast<std::size_t>(textEnd - pair.data()));
+            at += pair.size();
+            *at++ = '\n';
             continue;
         }
-        m_out.write(std::string_view(start.data(), size));
+        m_out.commit(static_cast<std::size_t>(at - block));
+        m_out.write(std::string_view(starts[exact], size));
         writeEscaped(m_out, table.english(row));
         m_out.put('\t');
         writeEscaped(m_out, m_table.hawaiian(row));
         m_out.put('\n');
+        block = m_out.reserve(Output::kBlock);
+        at = block;
+        limit = block + Output::kBlock;
     }
+    m_out.commit(static_cast<std::size_t>(at - block));
     m_out.write(m_query);
     m_out.write("\t-\t");
     writeEscaped(m_out, result.typedName());

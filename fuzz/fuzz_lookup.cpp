@@ -49,6 +49,18 @@ void checkTable(const quillora::NameTable &table)
     }
 }
 
+using Rows = std::vector<quillora::reference::Row>;
+
+void requireSameRows(const Rows &rows, const Rows &expected, std::string_view typed,
+    std::string_view text, const char *property)
+{
+    if (rows == expected)
+        return;
+    dump("typed", typed);
+    dump("list", text);
+    require(false, property);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -74,6 +86,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         "the indexed search gives the rows of the textbook definition");
     requireSameRows(rowsOf(quillora::lookupNameByScan(table, typed)), rows, typed, text,
         "the scan gives the rows of the indexed search");
+
+    // The index built under a budget, when it fits, is the same index.
+    if (const auto withinBudget
+        = quillora::parseNameList(std::string(text), quillora::Indexing::Skip)
+              .withIndexWithin(std::size_t{1} << 24)) {
+        requireSameRows(rowsOf(quillora::lookupName(*withinBudget, typed)), rows, typed, text,
+            "the index built within a budget gives the same rows");
+    }
 
     const std::string image = quillora::tableImage(table, true);
     const auto fromImage = quillora::tableFromImage(image);
