@@ -5,7 +5,7 @@
 #   1. --tsv - on the benchmark mix of names, beside stl_lookup, the same search and output
 #      written the plain way (bench/stl_lookup.cpp), checked to print the same bytes;
 #   2. --tsv --names LIST - with the bundled list's own lines as LIST, beside the bundled list
-#      itself, for the first 5,000 names of the mix;
+#      itself, for the first 5,000 names of the mix (twenty runs in a row, to be timed at all);
 #   3. --key -, the floor of reading and writing a name.
 #
 #   bench/lookup_throughput.sh [BUILD_DIR] [NAMES]
@@ -35,6 +35,16 @@ cpu() {
     awk '{ printf "%.3f\n", $1 + $2 }' "$work/time"
 }
 
+# The same for twenty runs in a row, per run.
+cpu20() {
+    local input="$1"
+    shift
+    /usr/bin/time -f '%U %S' -o "$work/time" \
+        sh -c 'input=$1; shift; for i in $(seq 20); do "$@" <"$input" >/dev/null; done' \
+        sh "$input" "$@"
+    awk '{ printf "%.4f\n", ($1 + $2) / 20 }' "$work/time"
+}
+
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
 "$lookup" --tsv - <"$work/names" >"$work/ours"
@@ -44,8 +54,8 @@ cmp -s "$work/ours" "$work/theirs" || { echo "stl_lookup prints other rows than 
 for run in 1 2 3; do
     cpu "$work/names" "$lookup" --tsv - >>"$work/lookup"
     cpu "$work/names" "$peer" "$list" >>"$work/peer"
-    cpu "$work/names5000" "$lookup" --tsv --names "$list" - >>"$work/list"
-    cpu "$work/names5000" "$lookup" --tsv - >>"$work/bundled"
+    cpu20 "$work/names5000" "$lookup" --tsv --names "$list" - >>"$work/list"
+    cpu20 "$work/names5000" "$lookup" --tsv - >>"$work/bundled"
     cpu "$work/names" "$lookup" --key - >>"$work/key"
 done
 
@@ -56,7 +66,7 @@ report() {
     m=$(median <"$file")
     awk -v what="$what" -v m="$m" -v n="$names" -v runs="$runs" 'BEGIN {
         rate = m > 0 ? sprintf("%10.0f names/CPU-s", n / m) : "   (too fast to time)"
-        printf "%-40s %8.3f CPU-s median of %s%s\n", what, m, runs, rate }'
+        printf "%-44s %7.4f CPU-s, median of %s%s\n", what, m, runs, rate }'
 }
 report "quillora-lookup --tsv - ($count)" "$work/lookup" "$count"
 report "stl_lookup ($count)" "$work/peer" "$count"

@@ -75,8 +75,9 @@ std::uint32_t keyCodeOfName(std::string_view name)
     while (!rest.empty() && isAsciiBlank(rest.back()))
         rest.remove_suffix(1);
     static constexpr std::array<std::string_view, 3> kPrefixes{"la ", "de ", "van "};
+    const char first = rest.empty() ? '\0' : asciiLower(rest[0]);
     for (const std::string_view prefix : kPrefixes) {
-        if (startsWithPrefix(rest, prefix)) {
+        if (first == prefix[0] && startsWithPrefix(rest, prefix)) {
             rest.remove_prefix(prefix.size());
             break;
         }

@@ -218,6 +218,11 @@ TEST(LookupName, RowsStayValidAsLongAsTheirResult)
     EXPECT_EQ(exact.hawaiian, "Kakai");
     EXPECT_EQ(letterByLetter.english, "Kathy");
     EXPECT_EQ(letterByLetter.hawaiian, "Kakahi");
+    // A copy owns its text: its rows outlive the result it was copied from.
+    auto original = std::make_unique<LookupResult>(moved);
+    const LookupResult copy = *original;
+    original.reset();
+    EXPECT_EQ(copy.back().hawaiian, "Kakahi");
     // A result searched again gives the rows of the new search only.
     LookupResult reused = moved;
     lookupName(kathyTable(), "Zebulon", reused);
