@@ -447,12 +447,13 @@ TEST_F(LookupTool, ReadsAListFromAPipe)
 TEST_F(LookupTool, SearchesAListAlikeBeforeAndAfterItIsIndexed)
 {
     // A list is scanned for the first names and indexed once it pays: the same names searched
-    // before and after give the same rows. Names repeat, with several forms, near one another.
+    // before and after give the same rows. Names repeat, with several forms, near one another;
+    // the forms are written plainly, with blanks around the tab, and with a backslash.
     std::string list;
-    for (const char *form : {"X", "Y", "Z"}) {
+    for (const char *form : {"\tX", " \t Y ", "\tZ\\"}) {
         for (const char *name : {"Kathy", "Cathy", "Kathi", "Katy", "Jon", "John", "Joan", "Ann",
                  "Anna", "A", "", "José", "Jose"})
-            list += std::string(name) + '\t' + form + '\n';
+            list += std::string(name) + form + '\n';
     }
     std::string names;
     for (const char *name : {"Kathy", "Cathy", "KATHY", "Kath", "Kathyy", "Jon", "Jo", "An", "A",
