@@ -71,12 +71,14 @@ bool readsStandardInput(const cli::Options &options)
 }
 
 /// The table a search runs on: the bundled one (built with the program), or the list of
-/// --names, whose index is built once it pays: after the first kScansBeforeIndex names, each
-/// searched by scanning the list, when it fits the list's memory. Otherwise every search scans:
-/// the same rows, slower.
+/// --names, whose index is built when it fits the list's memory and pays: at once for a list
+/// of at most kSmallList rows, whose index takes milliseconds; for a larger one, after the
+/// first kScansBeforeIndex names, each searched by scanning the list (building the index costs
+/// about as much as 35 scans). Otherwise every search scans: the same rows, slower.
 class SearchTable
 {
 public:
+    static constexpr std::size_t kSmallList = 100'000;
     static constexpr std::size_t kScansBeforeIndex = 32;
 
     /// False when the list was refused, with the reason printed.
@@ -96,6 +98,8 @@ public:
         m_table = std::move(*list.table);
         m_indexBudget = list.indexBudget;
         m_mayIndex = true;
+        if (m_table.size() <= kSmallList)
+            index();
         return true;
     }
 
@@ -104,14 +108,18 @@ public:
     /// Called after each search.
     void searched()
     {
-        if (!m_mayIndex || m_table.hasIndex() || ++m_scans < kScansBeforeIndex)
-            return;
+        if (m_mayIndex && ++m_scans >= kScansBeforeIndex)
+            index();
+    }
+
+private:
+    void index()
+    {
         m_mayIndex = false;
         if (auto indexed = m_table.withIndexWithin(m_indexBudget))
             m_table = std::move(*indexed);
     }
 
-private:
     NameTable m_table;
     std::size_t m_indexBudget = 0;
     std::size_t m_scans = 0;

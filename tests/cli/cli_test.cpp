@@ -446,10 +446,13 @@ TEST_F(LookupTool, ReadsAListFromAPipe)
 
 TEST_F(LookupTool, SearchesAListAlikeBeforeAndAfterItIsIndexed)
 {
-    // A list is scanned for the first names and indexed once it pays: the same names searched
-    // before and after give the same rows. Names repeat, with several forms, near one another;
-    // the forms are written plainly, with blanks around the tab, and with a backslash.
+    // A large list is scanned for the first names and indexed once it pays: the same names
+    // searched before and after give the same rows. Names repeat, with several forms, near one
+    // another; the forms are written plainly, with blanks around the tab, and with a backslash.
+    // Over a hundred thousand names that none of them is near make the list a large one.
     std::string list;
+    for (int i = 0; i <= 100'000; ++i)
+        list += "Qxyz" + std::to_string(1'000'000 + i) + "\tQ\n";
     for (const char *form : {"\tX", " \t Y ", "\tZ\\"}) {
         for (const char *name : {"Kathy", "Cathy", "Kathi", "Katy", "Jon", "John", "Joan", "Ann",
                  "Anna", "A", "", "José", "Jose"})
