@@ -141,6 +141,11 @@ std::optional<std::string> readListFile(const std::string &path, std::string &er
         error = describe(path, "is a directory, not a name list");
         return std::nullopt;
     }
+    if (standardInput && ::isatty(file.get()) != 0) {
+        error = "standard input is a terminal: give the list as --names FILE, or as "
+                "--names - < FILE";
+        return std::nullopt;
+    }
     if (!S_ISREG(info.st_mode) && !S_ISFIFO(info.st_mode)) {
         error = describe(path, "is a device, not a name list");
         return std::nullopt;

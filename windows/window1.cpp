@@ -34,7 +34,7 @@ constexpr int kListOverhang = 1;
 
 constexpr int kTextInset = 5;
 
-QString fromUtf8(const std::string &text)
+QString fromUtf8(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
