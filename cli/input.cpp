@@ -168,7 +168,8 @@ std::optional<std::string_view> LineReader::next()
             const std::string_view line(m_buffer.data() + m_start, end - m_start);
             m_lineStart = m_start;
             m_lineSize = line.size();
-            const bool crlf = end == carriageReturn && lineFeed == end + 1;
+            const bool crlf
+                = end == carriageReturn && lineFeed < m_buffer.size() && lineFeed == end + 1;
             m_start = end + (crlf ? 2 : 1);
             ++m_lineNumber;
             return line;

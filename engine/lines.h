@@ -57,7 +57,7 @@ void forEach(std::string_view text, std::size_t offset, Handle handle)
         if (end == text.size())
             break;
         // CR LF is one line end; a lone CR or LF is one too.
-        offset = end + (end == nextCr && nextLf == end + 1 ? 2 : 1);
+        offset = end + (end == nextCr && nextLf < text.size() && nextLf == end + 1 ? 2 : 1);
     }
 }
 

@@ -390,7 +390,7 @@ TEST_F(LookupTool, ReadsListsAndNamesWithTheSameLineEndsAndEncodings)
         }
         return out;
     };
-    const std::string names = "Bob\rJon\r\nMark\n\rAnn";
+    const std::string names = "Bob\rJon\r\nMark\n\rAnn\r"; // the last line ends with a lone CR
     const std::string translated = "Popa\nKona\nMalaka\n\nAna\n";
     struct Case
     {
