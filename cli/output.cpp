@@ -27,6 +27,8 @@ void Output::write(std::string_view text)
         writeAll(text.data(), text.size());
         return;
     }
+    if (text.empty())
+        return; // an empty view may hold no pointer at all, which memcpy may not be given
     std::memcpy(reserve(text.size()), text.data(), text.size());
     commit(text.size());
 }

@@ -28,6 +28,18 @@ std::string_view rowMark(MatchKind kind)
     return {};
 }
 
+namespace {
+
+/// Copies `from` to `to`; an empty view may hold no pointer at all, which memcpy may not be
+/// given.
+void copyText(char *to, std::string_view from)
+{
+    if (!from.empty())
+        std::memcpy(to, from.data(), from.size());
+}
+
+} // namespace
+
 ResultRow LookupResult::letterByLetterRow() const
 {
     return {typedName(), letterByLetter(), MatchKind::LetterByLetter, std::nullopt};
@@ -53,8 +65,8 @@ LookupResult::LookupResult(const LookupResult &other)
         m_givenTyped = std::make_unique<std::string>(*other.m_givenTyped);
     const std::size_t typedHere = m_givenTyped ? 0 : other.m_typed.size();
     char *text = textRoom(typedHere + other.m_letterByLetter.size());
-    std::memcpy(text, other.m_typed.data(), typedHere);
-    std::memcpy(text + typedHere, other.m_letterByLetter.data(), other.m_letterByLetter.size());
+    copyText(text, other.m_typed.substr(0, typedHere));
+    copyText(text + typedHere, other.m_letterByLetter);
     m_typed = m_givenTyped ? std::string_view(*m_givenTyped) : std::string_view(text, typedHere);
     m_letterByLetter = {text + typedHere, other.m_letterByLetter.size()};
 }
@@ -111,7 +123,7 @@ public:
         const std::size_t typedHere = given != nullptr ? 0 : typed.size();
         char *text = result.textRoom(typedHere + typed.size() * 2 + 1);
         if (given == nullptr) {
-            std::memcpy(text, typed.data(), typed.size());
+            copyText(text, typed);
             result.m_typed = {text, typed.size()};
         }
         result.m_letterByLetter = {text + typedHere, TranslateInto(typed, text + typedHere)};
