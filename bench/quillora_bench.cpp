@@ -1,6 +1,10 @@
 // Speed and memory of the engine: the phonetic key, the edit distance, building the name table
-// and its index, having the bundled table ready, and searching, indexed and by scanning every
-// row side by side, on the bundled list and on synthetic tables of up to a million rows.
+// and its index, having the bundled table ready, and searching: the engine beside the minimal
+// implementation of the same search (minimal_lookup.h) on a mix of typed names, a list read at
+// run time beside the bundled table, the index beside the scan of every row, on the bundled list
+// and on synthetic tables of up to a million rows.
+#include "bench/minimal_lookup.h"
+#include "bench/query_mix.h"
 #include "engine/bundled.h"
 #include "engine/lookup.h"
 #include "engine/nametable.h"
@@ -112,6 +116,12 @@ const NameTable &syntheticTable(std::size_t rows)
 const NameTable &bundledTable()
 {
     return bundledNameTable();
+}
+
+// The bundled list's own lines, as a list read at run time.
+std::string bundledText()
+{
+    return std::string(bundledTable().text());
 }
 
 // A name a user might type, not necessarily in the table; same length profile as the table.
@@ -252,8 +262,7 @@ void parseBenchmark(benchmark::State &state, const std::string &text, Indexing i
 // What the program did at start before the table was built with it: parse and index the list.
 void BM_ParseBundled(benchmark::State &state)
 {
-    parseBenchmark(state, std::string(bundledNameList()),
-        state.range(0) != 0 ? Indexing::Build : Indexing::Skip);
+    parseBenchmark(state, bundledText(), state.range(0) != 0 ? Indexing::Build : Indexing::Skip);
 }
 BENCHMARK(BM_ParseBundled)->ArgName("index")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
@@ -273,7 +282,7 @@ BENCHMARK(BM_ParseSynthetic)
 // What the program does at start now: the bundled table from its embedded image.
 void BM_BundledReady(benchmark::State &state)
 {
-    const std::string_view list = bundledNameList();
+    const std::string_view list = bundledTable().text();
     std::size_t rows = 0;
     for (auto _ : state) {
         const auto table = tableFromImage(bundledTableImage(), list);
@@ -284,40 +293,156 @@ void BM_BundledReady(benchmark::State &state)
 }
 BENCHMARK(BM_BundledReady)->Unit(benchmark::kMicrosecond);
 
+// --- one search on a mix of typed names: the engine beside its minimal peer ------------------
+//
+// The names of bench/query_mix.h (names of the list, one in five with one edit), searched one
+// per iteration, in turn; a search's rows are read as the results list or the command line
+// reads them (each row's English name and Hawaiian form).
+
+const std::vector<std::string> &mixNames()
+{
+    static const std::vector<std::string> names = bench::queryMix(bundledTable());
+    return names;
+}
+
+void readRows(const LookupResult &result)
+{
+    for (const ResultRow row : result) {
+        benchmark::DoNotOptimize(row.english.size());
+        benchmark::DoNotOptimize(row.hawaiian.size());
+    }
+}
+
+// The engine with a result reused from search to search, as the command line does.
+void mixSearch(benchmark::State &state, const NameTable &table)
+{
+    const std::vector<std::string> &names = mixNames();
+    LookupResult result;
+    std::size_t i = 0;
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        lookupName(table, names[i], result);
+        readRows(result);
+        rows += result.size();
+        i = i + 1 == names.size() ? 0 : i + 1;
+    }
+    state.counters["rows_per_search"]
+        = static_cast<double>(rows) / static_cast<double>(state.iterations());
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_SearchMix_Engine(benchmark::State &state)
+{
+    mixSearch(state, bundledTable());
+}
+BENCHMARK(BM_SearchMix_Engine);
+
+// A fresh result for every search, as the window asks for one.
+void BM_SearchMix_EngineFresh(benchmark::State &state)
+{
+    const std::vector<std::string> &names = mixNames();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const LookupResult result = lookupName(bundledTable(), names[i]);
+        readRows(result);
+        i = i + 1 == names.size() ? 0 : i + 1;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_SearchMix_EngineFresh);
+
+// The bundled list's own lines read as a --names list: parsed and indexed at run time.
+void BM_SearchMix_List(benchmark::State &state)
+{
+    static const NameTable list = parseNameList(bundledText());
+    mixSearch(state, list);
+}
+BENCHMARK(BM_SearchMix_List);
+
+// The minimal peer, after checking that it gives the engine's rows for every name of the mix.
+void BM_SearchMix_Minimal(benchmark::State &state)
+{
+    static const std::string text = bundledText();
+    static const bench::MinimalLookup minimal(text);
+    const std::vector<std::string> &names = mixNames();
+    std::vector<bench::MinimalLookup::Row> rows;
+    std::string typedName;
+    std::string letterByLetter;
+    for (const std::string &name : names) {
+        minimal.lookup(name, rows, typedName, letterByLetter);
+        const LookupResult engine = lookupName(bundledTable(), name);
+        bool same = rows.size() + 1 == engine.size() && engine.back().hawaiian == letterByLetter;
+        for (std::size_t r = 0; same && r < rows.size(); ++r) {
+            const ResultRow expected = engine[r];
+            same = expected.english == rows[r].english && expected.hawaiian == rows[r].hawaiian
+                && expected.kind == rows[r].kind && expected.tableRow == rows[r].row;
+        }
+        if (!same) {
+            state.SkipWithError(("the minimal search differs from the engine on " + name).c_str());
+            return;
+        }
+    }
+    std::size_t i = 0;
+    for (auto _ : state) {
+        minimal.lookup(names[i], rows, typedName, letterByLetter);
+        for (const bench::MinimalLookup::Row &row : rows) {
+            benchmark::DoNotOptimize(row.english.size());
+            benchmark::DoNotOptimize(row.hawaiian.size());
+        }
+        benchmark::DoNotOptimize(typedName.size());
+        benchmark::DoNotOptimize(letterByLetter.size());
+        i = i + 1 == names.size() ? 0 : i + 1;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_SearchMix_Minimal);
+
 // --- one search: indexed and by scanning every row, side by side ---------------------------
 
-using Lookup = std::vector<ResultRow> (*)(const NameTable &, std::string_view);
+using Lookup = LookupResult (*)(const NameTable &, std::string_view);
 
 void searchBenchmark(
     benchmark::State &state, Lookup lookup, const NameTable &table, std::string_view typed)
 {
     std::size_t results = 0;
     for (auto _ : state) {
-        const std::vector<ResultRow> rows = lookup(table, typed);
+        const LookupResult rows = lookup(table, typed);
+        readRows(rows);
         results = rows.size();
-        benchmark::DoNotOptimize(rows.data());
     }
     state.counters["rows"] = static_cast<double>(table.size());
     state.counters["results"] = static_cast<double>(results);
+}
+
+Lookup indexedLookup()
+{
+    return [](const NameTable &table, std::string_view typed) { return lookupName(table, typed); };
+}
+
+Lookup scanLookup()
+{
+    return [](const NameTable &table, std::string_view typed) {
+        return lookupNameByScan(table, typed);
+    };
 }
 
 void BM_SearchBundled(benchmark::State &state, Lookup lookup)
 {
     searchBenchmark(state, lookup, bundledTable(), kTypedBundled);
 }
-BENCHMARK_CAPTURE(BM_SearchBundled, indexed, lookupName)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_SearchBundled, scan, lookupNameByScan)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SearchBundled, indexed, indexedLookup())->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SearchBundled, scan, scanLookup())->Unit(benchmark::kMicrosecond);
 
 void BM_SearchSynthetic(benchmark::State &state, Lookup lookup)
 {
     searchBenchmark(
         state, lookup, syntheticTable(static_cast<std::size_t>(state.range(0))), kTypedSynthetic);
 }
-BENCHMARK_CAPTURE(BM_SearchSynthetic, indexed, lookupName)
+BENCHMARK_CAPTURE(BM_SearchSynthetic, indexed, indexedLookup())
     ->Arg(12'000)
     ->Arg(1'000'000)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_SearchSynthetic, scan, lookupNameByScan)
+BENCHMARK_CAPTURE(BM_SearchSynthetic, scan, scanLookup())
     ->Arg(12'000)
     ->Arg(1'000'000)
     ->Unit(benchmark::kMicrosecond);
@@ -331,18 +456,27 @@ void BM_SearchLongName(benchmark::State &state, Lookup lookup)
         : syntheticTable(static_cast<std::size_t>(state.range(0)));
     searchBenchmark(state, lookup, table, longName());
 }
-BENCHMARK_CAPTURE(BM_SearchLongName, indexed, lookupName)
+BENCHMARK_CAPTURE(BM_SearchLongName, indexed, indexedLookup())
     ->ArgName("synthetic_rows")
     ->Arg(0)
     ->Arg(12'000)
     ->Arg(1'000'000)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_SearchLongName, scan, lookupNameByScan)
+BENCHMARK_CAPTURE(BM_SearchLongName, scan, scanLookup())
     ->ArgName("synthetic_rows")
     ->Arg(0)
     ->Arg(12'000)
     ->Arg(1'000'000)
     ->Unit(benchmark::kMicrosecond);
+
+// The floor of the long name's search: its letter-by-letter form alone.
+void BM_TranslateLongName(benchmark::State &state)
+{
+    const std::string name = longName();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Translate(name));
+}
+BENCHMARK(BM_TranslateLongName)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -29,7 +29,8 @@ const char *usageText()
            "For each NAME, lists the entries of the name list that sound alike (same\n"
            "phonetic key), those spelled at most one letter apart, and last the name\n"
            "transliterated letter by letter. A NAME of - reads names from standard input,\n"
-           "one per line, taken exactly as written; an empty line is an empty name.\n"
+           "one per line, taken exactly as written; an empty line is an empty name. Lines\n"
+           "end with LF, CR LF or CR, in standard input and in every list alike.\n"
            "\n"
            "Options:\n"
            "  --tsv          print QUERY<TAB>MARK<TAB>ENGLISH<TAB>HAWAIIAN per row; MARK is\n"
@@ -44,10 +45,11 @@ const char *usageText()
            "                 SYLLABLES   the syllables as a list: ka, wi, ka\n"
            "                 RESPELLING  how an English reader says it: kah-VEE-kah\n"
            "                 A field the list does not record is empty, as are the last\n"
-           "                 three for a form that is not a Hawaiian word.\n"
-           "  --names FILE   search FILE (English<TAB>Hawaiian per line, UTF-8 or UTF-16\n"
-           "                 with a byte-order mark, at most 1 GiB) instead of the bundled\n"
-           "                 name list\n"
+           "                 three for a form that is not a Hawaiian word or is longer\n"
+           "                 than 1000 bytes.\n"
+           "  --names FILE   search FILE (English<TAB>Hawaiian per line, UTF-8, or UTF-16\n"
+           "                 or UTF-32 with a byte-order mark, at most 1 GiB) instead of\n"
+           "                 the bundled name list; - reads the list from standard input\n"
            "  --key          print the phonetic key of each NAME\n"
            "  --translate    print the letter-by-letter Hawaiian form of each NAME\n"
            "  --distance     print the edit distance of A and B; with -, read A<TAB>B lines\n"
@@ -63,12 +65,18 @@ const char *usageText()
            "  --             end of options: every later argument is a NAME\n"
            "\n"
            "Output: one record per line. In every field of every output (and in the table),\n"
-           "a backslash is written \\\\, a tab \\t, a line feed \\n and a carriage return\n"
-           "\\r, as in the text format of PostgreSQL's COPY; all else is written as it is.\n"
+           "a backslash is written \\\\, a tab \\t, a line feed \\n, a carriage return \\r,\n"
+           "and any other control character or byte that is not UTF-8 as \\xHH, as in the\n"
+           "text format of PostgreSQL's COPY; all else is written as it is.\n"
            "\n"
            "Exit status: 0 on success; 1 when a file or standard input cannot be read, a\n"
            "name list is refused, output cannot be written, or WORD cannot be said (no\n"
            "espeak-ng data or Hawaiian voice, an empty WORD); 2 on a usage error.\n";
+}
+
+std::string tryHelpText()
+{
+    return "Try 'quillora-lookup --help' for more information.\n";
 }
 
 ParseResult parseArguments(const std::vector<std::string> &arguments)
@@ -168,11 +176,15 @@ ParseResult parseArguments(const std::vector<std::string> &arguments)
         return ParseResult{options, {}};
     if (options.operands.empty())
         return failure("no NAME given");
+    const bool readsInput = std::find(options.operands.begin(), options.operands.end(), "-")
+        != options.operands.end();
     if (options.mode == Mode::Distance) {
         const bool fromInput = options.operands.size() == 1 && options.operands[0] == "-";
-        if (!fromInput && options.operands.size() != 2)
-            return failure("--distance takes two names A B, or - to read A<TAB>B lines");
+        if (!fromInput && (options.operands.size() != 2 || readsInput))
+            return failure("--distance takes two names A B, or - alone to read A<TAB>B lines");
     }
+    if (options.namesFile == "-" && readsInput)
+        return failure("--names - and a NAME of - cannot both read standard input");
     return ParseResult{options, {}};
 }
 

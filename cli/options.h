@@ -13,7 +13,8 @@ struct Options
     Mode mode = Mode::Search;
     bool tsv = false;                     ///< search rows as QUERY, MARK, ENGLISH, HAWAIIAN
     bool details = false;                 ///< search rows with their details (see usageText())
-    std::optional<std::string> namesFile; ///< search this list instead of the bundled one
+    std::optional<std::string> namesFile; ///< search this list instead of the bundled one; "-"
+                                          ///< reads it from standard input
     std::optional<std::string> sayWord;   ///< the Hawaiian form --say speaks, as given
     std::optional<std::string> wavFile;   ///< where --say writes its WAV file; "-" for stdout
     std::vector<std::string> operands;    ///< names, "-" for standard input
@@ -28,7 +29,10 @@ struct ParseResult
 
 ParseResult parseArguments(const std::vector<std::string> &arguments);
 
-/// The usage text printed by --help and after a usage error.
+/// The usage text printed by --help.
 const char *usageText();
+
+/// The line printed after a usage error, as GNU's tools do: where to find the usage.
+std::string tryHelpText();
 
 } // namespace quillora::cli

@@ -13,4 +13,8 @@ inline constexpr std::uint32_t kEmptyKeyCode = 0xFFFFFFFF;
 /// keys are equal ignoring case exactly when their codes are equal.
 std::uint32_t keyCode(std::string_view key);
 
+/// keyCode(StringUtils::Soundex(name, true)), the code of a name's key as the table keeps it,
+/// without building the key: a name of plain ASCII, nearly every name, is coded in one walk.
+std::uint32_t keyCodeOfName(std::string_view name);
+
 } // namespace quillora

@@ -1,6 +1,7 @@
 #include "engine/nametable.h"
 
 #include "engine/keycode.h"
+#include "engine/lines.h"
 #include "engine/nameindex.h"
 #include "engine/nametable_data.h"
 #include "engine/normalize.h"
@@ -20,22 +21,8 @@ namespace {
 constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kUtf16LittleEndianMark = "\xFF\xFE";
 constexpr std::string_view kUtf16BigEndianMark = "\xFE\xFF";
-
-/// Calls `handle(line)` for every line of `text` from `offset` on, without its line end.
-template <typename Handle>
-void forEachLine(std::string_view text, std::size_t offset, Handle handle)
-{
-    while (offset < text.size()) {
-        const std::size_t end = text.find_first_of("\r\n", offset);
-        const std::size_t lineEnd = end == std::string_view::npos ? text.size() : end;
-        handle(text.substr(offset, lineEnd - offset));
-        if (end == std::string_view::npos)
-            break;
-        // CR LF is one line end; a lone CR or LF is one too.
-        const bool crlf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
-        offset = end + (crlf ? 2 : 1);
-    }
-}
+constexpr std::string_view kUtf32LittleEndianMark{"\xFF\xFE\0\0", 4};
+constexpr std::string_view kUtf32BigEndianMark{"\0\0\xFE\xFF", 4};
 
 /// The English name of a line: its first field, trimmed.
 std::string_view englishField(std::string_view line)
@@ -67,11 +54,24 @@ std::size_t firstLineOffset(std::string_view text)
     return text.starts_with(kUtf8ByteOrderMark) ? kUtf8ByteOrderMark.size() : 0;
 }
 
+/// The text in UTF-8: UTF-32 and UTF-16 with their byte-order mark converted.
+std::string inUtf8(std::string text)
+{
+    const std::string_view view = text;
+    if (view.starts_with(kUtf32LittleEndianMark) || view.starts_with(kUtf32BigEndianMark))
+        return utf8::fromUtf32(view.substr(4), view.starts_with(kUtf32BigEndianMark));
+    if (view.starts_with(kUtf16LittleEndianMark) || view.starts_with(kUtf16BigEndianMark))
+        return utf8::fromUtf16(view.substr(2), view.starts_with(kUtf16BigEndianMark));
+    return text;
+}
+
 /// The text with every English name in NFC, when one is not; nothing when all are.
 std::optional<std::string> withNfcEnglishNames(std::string_view text)
 {
+    if (!text::mayChangeUnderNfc(text))
+        return std::nullopt; // plain ASCII, or nothing that composes: the common case, at once
     bool changes = false;
-    forEachLine(text, firstLineOffset(text), [&](std::string_view line) {
+    lines::forEach(text, firstLineOffset(text), [&](std::string_view line) {
         const std::string_view english = englishField(line);
         changes = changes || (text::mayChangeUnderNfc(english) && text::toNfc(english) != english);
     });
@@ -80,7 +80,7 @@ std::optional<std::string> withNfcEnglishNames(std::string_view text)
     std::string out;
     out.reserve(text.size() + text.size() / 8);
     std::size_t copied = 0;
-    forEachLine(text, firstLineOffset(text), [&](std::string_view line) {
+    lines::forEach(text, firstLineOffset(text), [&](std::string_view line) {
         const std::string_view english = englishField(line);
         if (!text::mayChangeUnderNfc(english))
             return;
@@ -93,12 +93,18 @@ std::optional<std::string> withNfcEnglishNames(std::string_view text)
     return out;
 }
 
+bool isBlank(std::string_view line)
+{
+    if (line.empty())
+        return true;
+    // Most lines start with a letter: no need to trim them to know.
+    const auto first = static_cast<unsigned char>(line[0]);
+    return (first <= ' ' || first >= 0x80) && text::trimmed(line).empty();
+}
+
 std::shared_ptr<detail::NameTableData> buildRows(std::string text)
 {
-    if (text.starts_with(kUtf16LittleEndianMark) || text.starts_with(kUtf16BigEndianMark)) {
-        const bool bigEndian = text.starts_with(kUtf16BigEndianMark);
-        text = utf8::fromUtf16(std::string_view(text).substr(2), bigEndian);
-    }
+    text = inUtf8(std::move(text));
     if (auto normalised = withNfcEnglishNames(text))
         text = std::move(*normalised);
     if (text.size() > kMaxNameListTextBytes)
@@ -107,27 +113,33 @@ std::shared_ptr<detail::NameTableData> buildRows(std::string text)
     auto data = std::make_shared<detail::NameTableData>();
     data->ownedText = std::move(text);
     const std::string_view all = data->ownedText;
-    const auto lines = static_cast<std::size_t>(std::count(all.begin(), all.end(), '\n')) + 1;
+    // Exactly one row per line at most, so the rows are never copied to grow.
+    const std::size_t lines = lines::count(all);
+    if (lines > kMaxNameListRows)
+        throw std::length_error("name list of more than 2^30 lines");
     data->ownedRows.reserve(lines);
-    data->ownedKeyCodes.reserve(lines);
-    forEachLine(all, firstLineOffset(all), [&](std::string_view line) {
-        if (text::trimmed(line).empty())
+    lines::forEach(all, firstLineOffset(all), [&](std::string_view line) {
+        if (isBlank(line))
             return;
         const std::string_view english = englishField(line);
-        // The size field has 31 bits; a list with a name of 2 GiB is no name list.
-        if (english.size() >= detail::RowSpan::kNotAscii)
-            throw std::length_error("English name longer than 2 GiB");
         const bool ascii = utf8::isAscii(english);
-        const auto size = static_cast<std::uint32_t>(english.size());
+        const auto row = static_cast<std::uint32_t>(data->ownedRows.size());
+        std::uint16_t sizeField = detail::RowSpan::kLongName;
+        if (english.size() < detail::RowSpan::kLongName)
+            sizeField = static_cast<std::uint16_t>(english.size());
+        else
+            data->ownedLongEnglishSizes.push_back(
+                {row, static_cast<std::uint32_t>(english.size())});
+        const auto flag = ascii ? std::uint16_t{0} : detail::RowSpan::kNotAscii;
         data->ownedRows.push_back({static_cast<std::uint32_t>(english.data() - all.data()),
-            ascii ? size : size | detail::RowSpan::kNotAscii});
-        data->ownedKeyCodes.push_back(keyCode(StringUtils::Soundex(english, true)));
+            static_cast<std::uint16_t>(sizeField | flag), detail::keyTag(keyCodeOfName(english))});
         const std::size_t chars = ascii ? english.size() : utf8::length(english);
         data->maxEnglishChars = std::max(data->maxEnglishChars, static_cast<std::uint32_t>(chars));
         data->englishChars += chars;
     });
-    data->ownedRows.shrink_to_fit();
-    data->ownedKeyCodes.shrink_to_fit();
+    // Blank lines leave room unused; give it back only when it is worth a copy.
+    if (data->ownedRows.capacity() - data->ownedRows.size() > data->ownedRows.size() / 4)
+        data->ownedRows.shrink_to_fit();
     data->adoptOwned();
     return data;
 }
@@ -140,6 +152,30 @@ const std::shared_ptr<const detail::NameTableData> &emptyData()
 }
 
 } // namespace
+
+namespace detail {
+
+std::size_t NameTableData::longEnglishSize(std::size_t row) const
+{
+    const auto found = std::lower_bound(longEnglishSizes.begin(), longEnglishSizes.end(), row,
+        [](const LongEnglishSize &entry, std::size_t r) { return entry.row < r; });
+    return found->size;
+}
+
+std::string_view hawaiianField(std::string_view text, std::size_t englishEnd)
+{
+    // The second field alone: what follows the English name up to the next tab or line end,
+    // after the tab that ends the English field.
+    const std::size_t lineEnd = lines::endOfLine(text, englishEnd);
+    const std::string_view rest = text.substr(englishEnd, lineEnd - englishEnd);
+    const std::size_t tab = rest.find('\t');
+    if (tab == std::string_view::npos)
+        return {};
+    const std::string_view field = rest.substr(tab + 1);
+    return text::trimmed(field.substr(0, field.find('\t')));
+}
+
+} // namespace detail
 
 NameTable::NameTable()
     : m_table(emptyData())
@@ -158,8 +194,7 @@ std::size_t NameTable::size() const
 
 std::string_view NameTable::english(std::size_t row) const
 {
-    const detail::RowSpan span = m_table->rows[row];
-    return m_table->text.substr(span.englishOffset, span.englishSize());
+    return m_table->english(row);
 }
 
 std::string_view NameTable::text() const
@@ -172,18 +207,13 @@ bool NameTable::englishIsAscii(std::size_t row) const
     return m_table->rows[row].englishIsAscii();
 }
 
-std::uint32_t NameTable::keyCode(std::size_t row) const
-{
-    return m_table->keyCodes[row];
-}
-
 NameRecord NameTable::fields(std::size_t row) const
 {
     NameRecord record;
     record.english = english(row);
     const std::string_view text = m_table->text;
     const std::size_t after = m_table->rows[row].englishOffset + record.english.size();
-    const std::size_t lineEnd = std::min(text.find_first_of("\r\n", after), text.size());
+    const std::size_t lineEnd = lines::endOfLine(text, after);
     readFieldsAfterEnglish(text.substr(after, lineEnd - after), record);
     return record;
 }
@@ -197,24 +227,26 @@ NameRecord NameTable::operator[](std::size_t row) const
 
 std::string_view NameTable::hawaiian(std::size_t row) const
 {
-    // The second field alone: what follows the English name up to the next tab or line end,
-    // after the tab that ends the English field.
-    const std::string_view text = m_table->text;
-    const std::size_t after = m_table->rows[row].englishOffset + m_table->rows[row].englishSize();
-    std::size_t start = after;
-    while (start < text.size() && text[start] != '\t' && text[start] != '\n' && text[start] != '\r')
-        ++start;
-    if (start == text.size() || text[start] != '\t')
-        return {};
-    std::size_t end = ++start;
-    while (end < text.size() && text[end] != '\t' && text[end] != '\n' && text[end] != '\r')
-        ++end;
-    return text::trimmed(text.substr(start, end - start));
+    const std::string_view english = m_table->english(row);
+    if (m_index != nullptr)
+        return detail::hawaiianOf(*m_table, *m_index, row, english);
+    return detail::hawaiianField(m_table->text,
+        static_cast<std::size_t>(english.data() - m_table->text.data()) + english.size());
+}
+
+std::optional<std::string_view> NameTable::plainPair(std::size_t row) const
+{
+    if (m_index == nullptr)
+        return std::nullopt;
+    const std::string_view pair = detail::plainPairOf(*m_table, *m_index, row);
+    if (pair.data() == nullptr)
+        return std::nullopt;
+    return pair;
 }
 
 std::size_t NameTable::tableBytes() const
 {
-    return m_table->text.size() + m_table->rows.size_bytes() + m_table->keyCodes.size_bytes();
+    return m_table->bytes();
 }
 
 std::size_t NameTable::indexBytes() const
@@ -227,9 +259,12 @@ NameTable NameTable::withIndex() const
     return NameTable(m_table, detail::buildNameIndex(*m_table));
 }
 
-std::size_t NameTable::indexBuildBytesBound() const
+std::optional<NameTable> NameTable::withIndexWithin(std::size_t bytes) const
 {
-    return detail::nameIndexBuildBytesBound(*m_table);
+    auto index = detail::buildNameIndex(*m_table, bytes);
+    if (!index)
+        return std::nullopt;
+    return NameTable(m_table, std::move(index));
 }
 
 NameTable parseNameList(std::string text, Indexing indexing)

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,11 +30,11 @@ struct NameRecord
 
 /// The table of name pairs, one row per line of a name list, in list order, duplicates kept.
 ///
-/// The table keeps the list's text and, per row, where its English name lies and the code of its
-/// key, 12 bytes a row; the other fields are read from the text when a row is asked for. Copies
+/// The table keeps the list's text and, per row, where its English name lies and a tag of its
+/// key, 8 bytes a row; the other fields are read from the text when a row is asked for. Copies
 /// share the same immutable storage and cost nothing. A table may carry an index (see
-/// withIndex()), which a lookup uses instead of scanning every row; tables from parseNameList()
-/// carry one unless asked not to.
+/// withIndex()), which a lookup uses instead of scanning every row, and which also records where
+/// each row's Hawaiian form lies; tables from parseNameList() carry one unless asked not to.
 class NameTable
 {
 public:
@@ -52,11 +53,14 @@ public:
     /// True when the row's English name is plain ASCII, its length in characters its size.
     bool englishIsAscii(std::size_t row) const;
 
-    /// The Hawaiian form of a row, without reading its other fields.
+    /// The Hawaiian form of a row, without reading its other fields: constant time with the
+    /// index, else read from the row's line.
     std::string_view hawaiian(std::size_t row) const;
 
-    /// keyCode() of the row's key.
-    std::uint32_t keyCode(std::size_t row) const;
+    /// With the index, when the row's line reads exactly "English<TAB>Hawaiian" up to the end of
+    /// the Hawaiian form, both printable UTF-8 (no control character, no invalid byte) without a
+    /// backslash: that text, which a writer can copy as it stands. Nothing otherwise.
+    std::optional<std::string_view> plainPair(std::size_t row) const;
 
     /// The list text the rows are read from: the list as parsed, in UTF-8, its English names
     /// in NFC.
@@ -64,17 +68,18 @@ public:
 
     bool hasIndex() const { return m_index != nullptr; }
 
-    /// The same rows with the index built: a hash of the keys and the one-deletion
-    /// neighbourhood of the English names. Linear in the table's size.
+    /// The same rows with the index built: a hash of the keys, the one-deletion neighbourhood
+    /// of the English names and where each Hawaiian form lies. Linear in the table's size.
     NameTable withIndex() const;
 
-    /// Bytes taken by the table's text, rows and keys.
+    /// Bytes taken by the table's text and rows.
     std::size_t tableBytes() const;
     /// Bytes taken by the index; 0 without one.
     std::size_t indexBytes() const;
-    /// An upper bound of what withIndex() takes at its peak, the index and the scratch space
-    /// of building it, so that a caller can afford it before asking.
-    std::size_t indexBuildBytesBound() const;
+
+    /// The same rows with the index, when building it holds at most `bytes` at once (the index
+    /// and the scratch of building it); nothing, found out as soon as a step would hold more.
+    std::optional<NameTable> withIndexWithin(std::size_t bytes) const;
 
     class Iterator
     {
@@ -129,6 +134,8 @@ enum class Indexing { Build, Skip };
 
 /// The largest list text parseNameList() reads: its offsets are 32 bits wide.
 inline constexpr std::size_t kMaxNameListTextBytes = 0xFFFF'FFF0;
+/// The most rows parseNameList() makes: a lookup packs a row and its kind of match in 32 bits.
+inline constexpr std::size_t kMaxNameListRows = std::size_t{1} << 30;
 
 /// Builds the name table from the name-list text, which it keeps: one row per line, in list
 /// order, duplicates kept. A line is
@@ -143,14 +150,16 @@ inline constexpr std::size_t kMaxNameListTextBytes = 0xFFFF'FFF0;
 /// Sound behaviour for text outside that format, so that no list can break the program:
 /// - an empty text gives an empty table;
 /// - a UTF-8 byte-order mark at the very start is not part of the first English name;
-/// - a text that starts with a UTF-16 byte-order mark (FF FE or FE FF) is read as UTF-16 of
-///   that byte order; an unpaired surrogate and an odd last byte read as U+FFFD;
+/// - a text that starts with a UTF-32 byte-order mark (FF FE 00 00 or 00 00 FE FF) is read as
+///   UTF-32 of that byte order, one that starts with a UTF-16 one (FF FE or FE FF) as UTF-16;
+///   a unit that is no character (an unpaired surrogate, a value above U+10FFFF) and an
+///   incomplete unit at the end read as U+FFFD;
 /// - a line that is empty or holds only white space adds no row, and so a line end after the
 ///   last line adds none;
 /// - invalid UTF-8 is kept byte for byte.
 ///
 /// Linear in the text's length. Throws std::length_error for a text longer than
-/// kMaxNameListTextBytes (once read as UTF-8), or with an English name over 2 GiB; callers
+/// kMaxNameListTextBytes (once read as UTF-8), or of more than kMaxNameListRows rows; callers
 /// that read files refuse such lists first.
 NameTable parseNameList(std::string text, Indexing indexing = Indexing::Build);
 

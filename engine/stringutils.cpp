@@ -121,6 +121,10 @@ bool withinOneEdit(View a, View b)
         std::swap(a, b);
     if (b.size() - a.size() > 1)
         return false;
+    // One edit changes the first character or the last one, not both, in names of two
+    // characters or more: most names of a list differ in both, and need no more reading.
+    if (a.size() >= 2 && a.front() != b.front() && a.back() != b.back())
+        return false;
     // Skip the common prefix; what is left must differ by one substitution (equal lengths) or
     // one insertion into the shorter string.
     std::size_t i = 0;

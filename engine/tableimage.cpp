@@ -13,7 +13,7 @@ namespace quillora {
 namespace {
 
 constexpr std::array<char, 8> kMagic{'Q', 'L', 'N', 'T', 'A', 'B', 'L', 'E'};
-constexpr std::uint32_t kVersion = 1;
+constexpr std::uint32_t kVersion = 3;
 constexpr std::uint32_t kByteOrderMark = 0x01020304;
 
 struct Section
@@ -25,12 +25,15 @@ struct Section
 enum SectionId : std::size_t {
     Text,
     Rows,
-    KeyCodes,
+    LongEnglishSizes,
     KeySlots,
     RowsByKey,
-    NextSameEnglish,
+    RepeatedNames,
+    RepeatStarts,
+    RepeatRows,
     VariantBuckets,
     VariantEntries,
+    HawaiianSpans,
     SectionCount
 };
 
@@ -97,12 +100,15 @@ std::string tableImage(const NameTable &table, bool includeText)
     appendSection(image, header, Text,
         includeText ? std::span<const char>(rows.text) : std::span<const char>());
     appendSection(image, header, Rows, rows.rows);
-    appendSection(image, header, KeyCodes, rows.keyCodes);
+    appendSection(image, header, LongEnglishSizes, rows.longEnglishSizes);
     appendSection(image, header, KeySlots, index.keySlots);
     appendSection(image, header, RowsByKey, index.rowsByKey);
-    appendSection(image, header, NextSameEnglish, index.nextSameEnglish);
+    appendSection(image, header, RepeatedNames, index.repeatedNames);
+    appendSection(image, header, RepeatStarts, index.repeatStarts);
+    appendSection(image, header, RepeatRows, index.repeatRows);
     appendSection(image, header, VariantBuckets, index.variantBuckets);
     appendSection(image, header, VariantEntries, index.variantEntries);
+    appendSection(image, header, HawaiianSpans, index.hawaiianSpans);
     std::memcpy(image.data(), &header, sizeof header);
     return image;
 }
@@ -122,22 +128,27 @@ std::optional<NameTable> tableFromImage(std::string_view image, std::string_view
     auto index = std::make_shared<detail::NameIndexData>();
     const auto textBytes = sectionOf<char>(image, header.sections[Text]);
     const auto rowSpans = sectionOf<detail::RowSpan>(image, header.sections[Rows]);
-    const auto keyCodes = sectionOf<std::uint32_t>(image, header.sections[KeyCodes]);
+    const auto longSizes
+        = sectionOf<detail::LongEnglishSize>(image, header.sections[LongEnglishSizes]);
     const auto keySlots = sectionOf<detail::KeySlot>(image, header.sections[KeySlots]);
     const auto rowsByKey = sectionOf<std::uint32_t>(image, header.sections[RowsByKey]);
-    const auto next = sectionOf<std::uint32_t>(image, header.sections[NextSameEnglish]);
+    const auto repeated = sectionOf<std::uint32_t>(image, header.sections[RepeatedNames]);
+    const auto repeatStarts = sectionOf<std::uint32_t>(image, header.sections[RepeatStarts]);
+    const auto repeatRows = sectionOf<std::uint32_t>(image, header.sections[RepeatRows]);
     const auto buckets = sectionOf<std::uint32_t>(image, header.sections[VariantBuckets]);
     const auto entries = sectionOf<std::uint32_t>(image, header.sections[VariantEntries]);
-    if (!textBytes || !rowSpans || !keyCodes || !keySlots || !rowsByKey || !next || !buckets
-        || !entries)
+    const auto hawaiian = sectionOf<std::uint32_t>(image, header.sections[HawaiianSpans]);
+    if (!textBytes || !rowSpans || !longSizes || !keySlots || !rowsByKey || !repeated
+        || !repeatStarts || !repeatRows || !buckets || !entries || !hawaiian)
         return std::nullopt;
 
     const std::size_t rowCount = header.rowCount;
     const std::string_view tableText
         = header.textIncluded != 0 ? std::string_view(textBytes->data(), textBytes->size()) : text;
     const bool shaped = tableText.size() == header.textSize && rowSpans->size() == rowCount
-        && keyCodes->size() == rowCount && rowsByKey->size() == rowCount && next->size() == rowCount
-        && std::has_single_bit(keySlots->size())
+        && hawaiian->size() == rowCount && rowsByKey->size() == rowCount
+        && repeatStarts->size() == repeated->size() + 1
+        && repeatStarts->back() == repeatRows->size() && std::has_single_bit(keySlots->size())
         && buckets->size() == (std::size_t{1} << header.bucketBits) + 1
         && buckets->back() == entries->size();
     if (!shaped)
@@ -145,14 +156,17 @@ std::optional<NameTable> tableFromImage(std::string_view image, std::string_view
 
     rows->text = tableText;
     rows->rows = *rowSpans;
-    rows->keyCodes = *keyCodes;
+    rows->longEnglishSizes = *longSizes;
     rows->maxEnglishChars = header.maxEnglishChars;
     rows->englishChars = header.englishChars;
     index->keySlots = *keySlots;
     index->rowsByKey = *rowsByKey;
-    index->nextSameEnglish = *next;
+    index->repeatedNames = *repeated;
+    index->repeatStarts = *repeatStarts;
+    index->repeatRows = *repeatRows;
     index->variantBuckets = *buckets;
     index->variantEntries = *entries;
+    index->hawaiianSpans = *hawaiian;
     index->bucketBits = header.bucketBits;
     index->fingerprintBits = header.fingerprintBits;
     return NameTable(std::move(rows), std::move(index));

@@ -4,6 +4,7 @@
 #include "engine/utf8.h"
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 namespace quillora {
@@ -42,8 +43,15 @@ constexpr std::array<char32_t, 128> kAsciiFolded = [] {
     return folded;
 }();
 
+// What the walk needs of an ASCII character, in one load: its folded form (bits 0-7), its
+// mapped form (8-15), whether the mapped form is a Hawaiian consonant (16) and whether it is one
+// or a space (17), before which a consonant takes its vowel.
+constexpr unsigned kMappedShift = 8;
+constexpr unsigned kConsonantShift = 16;
+constexpr unsigned kEndsWordShift = 17;
+
 // Whether a mapped character that starts with this byte is a Hawaiian consonant: p k h n l w m,
-// either case. A character outside ASCII never is.
+// either case.
 constexpr std::array<bool, 256> kConsonantBytes = [] {
     std::array<bool, 256> consonants{};
     for (const char c : std::string_view("pkhnlwmPKHNLWM"))
@@ -51,47 +59,104 @@ constexpr std::array<bool, 256> kConsonantBytes = [] {
     return consonants;
 }();
 
-bool isHawaiianConsonantByte(char c)
-{
-    return kConsonantBytes[static_cast<unsigned char>(c)];
-}
+constexpr std::array<std::uint32_t, 128> kAsciiLetters = [] {
+    std::array<std::uint32_t, 128> letters{};
+    for (std::size_t c = 0; c < letters.size(); ++c) {
+        const auto mapped = static_cast<unsigned char>(kAsciiMapped[c]);
+        const std::uint32_t consonant = kConsonantBytes[mapped] ? 1U : 0U;
+        const std::uint32_t endsWord = consonant | (c == ' ' ? 1U : 0U);
+        letters[c] = static_cast<std::uint32_t>(kAsciiFolded[c])
+            | std::uint32_t{mapped} << kMappedShift | consonant << kConsonantShift
+            | endsWord << kEndsWordShift;
+    }
+    return letters;
+}();
+
+// What an ASCII character adds after another ASCII character, when the walk's state is that
+// character's own: its mapped form (bits 0-7), whether it is kept (8), and whether a vowel goes
+// before it (9).
+constexpr unsigned kPairKeepShift = 8;
+constexpr unsigned kPairVowelShift = 9;
+constexpr std::array<std::uint16_t, 128 * 128> kAsciiPairs = [] {
+    std::array<std::uint16_t, 128 * 128> pairs{};
+    for (std::size_t previous = 0; previous < 128; ++previous) {
+        const std::uint32_t before = kAsciiLetters[previous];
+        for (std::size_t c = 0; c < 128; ++c) {
+            const std::uint32_t letter = kAsciiLetters[c];
+            const std::uint32_t keep = (letter & 0xFFU) != (before & 0xFFU) ? 1U : 0U;
+            const std::uint32_t vowel
+                = keep & (before >> kConsonantShift) & (letter >> kEndsWordShift) & 1U;
+            pairs[previous << 7U | c]
+                = static_cast<std::uint16_t>(((letter >> kMappedShift) & 0xFFU)
+                    | keep << kPairKeepShift | vowel << kPairVowelShift);
+        }
+    }
+    return pairs;
+}();
 
 } // namespace
 
-std::string Translate(std::string_view name)
+std::size_t TranslateInto(std::string_view name, char *const begin)
 {
     // Both passes in one walk over the name. Pass 1 drops a character equal to the one kept
     // before it, ignoring case, so a run of one letter keeps its first character (Aaron → Aron,
-    // three spaces → one); pass 2 maps each kept character and puts in the vowels. The result
-    // is written in place: at most two bytes per byte of the name, and one more.
-    std::string result(name.size() * 2 + 1, '\0');
-    char *out = result.data();
+    // three spaces → one); pass 2 maps each kept character and puts in the vowels.
+    char *out = begin;
     constexpr char32_t kNothingKept = 0xFFFFFFFF; // equals no folded character
     char32_t lastKeptFolded = kNothingKept;
-    bool previousIsConsonant = false; // of the mapped form before, never of the input letter
-    const auto emit = [&](char first, bool isSpace, const char *bytes, std::size_t size) {
-        const bool isConsonant = isHawaiianConsonantByte(first);
-        // The vowel goes between two consonants, and before a space that ends a word on a
-        // consonant. A hyphen or an apostrophe is no space: Jean-Paul gives Kean-Paula.
-        if (previousIsConsonant && (isConsonant || isSpace))
-            *out++ = 'a';
-        *out++ = first;
-        for (std::size_t i = 1; i < size; ++i)
-            *out++ = bytes[i];
-        previousIsConsonant = isConsonant;
-    };
+    std::uint32_t previousIsConsonant = 0; // of the mapped form before, never of the input letter
     std::size_t pos = 0;
     while (pos < name.size()) {
-        const auto byte = static_cast<unsigned char>(name[pos]);
-        if (byte < 0x80U) { // plain ASCII, nearly every character of a name
-            ++pos;
-            const char32_t folded = kAsciiFolded[byte];
-            if (folded == lastKeptFolded)
-                continue;
+        bool ownState = false; // the state is the last character's own
+        // Plain ASCII, nearly every character of a name. One character at a time while the
+        // state of the walk may hold something else than the character before (at the start,
+        // after a character outside ASCII); then, once it is that character's own, by pairs.
+        for (; pos < name.size(); ++pos) {
+            const auto byte = static_cast<unsigned char>(name[pos]);
+            if (byte >= 0x80U)
+                break;
+            const std::uint32_t letter = kAsciiLetters[byte];
+            const std::uint32_t folded = letter & 0xFFU;
+            // Bitwise, not logical, operations: no branch for the compiler to mispredict. The
+            // vowel and the character are written always and kept by how far `out` moves.
+            const std::uint32_t keep = folded != lastKeptFolded ? 1U : 0U;
+            // The vowel goes between two consonants, and before a space that ends a word on a
+            // consonant. A hyphen or an apostrophe is no space: Jean-Paul gives Kean-Paula.
+            const std::uint32_t vowel = keep & previousIsConsonant & (letter >> kEndsWordShift);
+            out[0] = 'a';
+            out[vowel] = static_cast<char>(letter >> kMappedShift);
+            out += vowel + keep;
+            previousIsConsonant
+                = keep != 0 ? (letter >> kConsonantShift) & 1U : previousIsConsonant;
             lastKeptFolded = folded;
-            emit(kAsciiMapped[byte], byte == ' ', nullptr, 1);
-            continue;
+            if (previousIsConsonant == ((letter >> kConsonantShift) & 1U)) {
+                ++pos;
+                ownState = true; // pairs from here on
+                break;
+            }
         }
+        // A dropped character equals the one kept before it, and so does its state: what a
+        // character adds depends on it and the character before alone, one load of a table of
+        // pairs. `out` is all that one step hands the next.
+        if (ownState) {
+            std::uint32_t previous = static_cast<unsigned char>(name[pos - 1]);
+            for (; pos < name.size(); ++pos) {
+                const auto byte = static_cast<unsigned char>(name[pos]);
+                if (byte >= 0x80U)
+                    break;
+                const std::uint32_t step = kAsciiPairs[previous << 7U | byte];
+                const std::uint32_t vowel = step >> kPairVowelShift;
+                out[0] = 'a';
+                out[vowel] = static_cast<char>(step);
+                out += vowel + ((step >> kPairKeepShift) & 1U);
+                previous = byte;
+            }
+            const std::uint32_t letter = kAsciiLetters[previous];
+            lastKeptFolded = letter & 0xFFU;
+            previousIsConsonant = (letter >> kConsonantShift) & 1U;
+        }
+        if (pos == name.size())
+            break;
         const utf8::Decoded decoded = utf8::decodeFirst(name.substr(pos));
         const char *typed = name.data() + pos;
         pos += decoded.size;
@@ -99,11 +164,20 @@ std::string Translate(std::string_view name)
         if (folded == lastKeptFolded)
             continue;
         lastKeptFolded = folded;
-        emit(typed[0], false, typed, decoded.size); // no letter outside A-Z is mapped
+        // No letter outside A-Z is mapped, and none is a consonant or a space.
+        for (std::size_t i = 0; i < decoded.size; ++i)
+            *out++ = typed[i];
+        previousIsConsonant = 0;
     }
-    if (previousIsConsonant) // the last character is a consonant
+    if (previousIsConsonant != 0) // the last character is a consonant
         *out++ = 'a';
-    result.resize(static_cast<std::size_t>(out - result.data()));
+    return static_cast<std::size_t>(out - begin);
+}
+
+std::string Translate(std::string_view name)
+{
+    std::string result(name.size() * 2 + 1, '\0');
+    result.resize(TranslateInto(name, result.data()));
     return result;
 }
 

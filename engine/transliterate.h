@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -12,5 +13,9 @@ namespace quillora {
 /// Only the letters A-Z are mapped; every other character, including invalid UTF-8, passes
 /// through unchanged. Linear in the name's length; never fails.
 std::string Translate(std::string_view name);
+
+/// Translate() written to `out`, which has room for 2 × name.size() + 1 bytes, the most it
+/// writes; returns the number of bytes written.
+std::size_t TranslateInto(std::string_view name, char *out);
 
 } // namespace quillora

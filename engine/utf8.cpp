@@ -165,4 +165,24 @@ std::string fromUtf16(std::string_view bytes, bool bigEndian)
     return out;
 }
 
+std::string fromUtf32(std::string_view bytes, bool bigEndian)
+{
+    constexpr char32_t kReplacement = 0xFFFD;
+    std::string out;
+    out.reserve(bytes.size() / 2);
+    std::size_t i = 0;
+    for (; i + 3 < bytes.size(); i += 4) {
+        char32_t unit = 0;
+        for (std::size_t b = 0; b < 4; ++b) {
+            const auto byte = static_cast<unsigned char>(bytes[bigEndian ? i + b : i + 3 - b]);
+            unit = (unit << 8U) | byte;
+        }
+        const bool character = unit <= 0x10FFFF && !(unit >= 0xD800 && unit <= 0xDFFF);
+        append(out, character ? unit : kReplacement);
+    }
+    if (i < bytes.size())
+        append(out, kReplacement);
+    return out;
+}
+
 } // namespace quillora::utf8

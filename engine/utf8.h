@@ -45,6 +45,10 @@ std::size_t length(std::string_view text);
 /// at the end, become U+FFFD.
 std::string fromUtf16(std::string_view bytes, bool bigEndian);
 
+/// UTF-32 text (without its byte-order mark) as UTF-8. A value that is no character (a
+/// surrogate, above U+10FFFF) and an incomplete unit at the end become U+FFFD.
+std::string fromUtf32(std::string_view bytes, bool bigEndian);
+
 /// The first code point of `text` and the number of bytes it took; {0, 0} for an empty text.
 struct Decoded
 {

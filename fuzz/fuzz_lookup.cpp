@@ -30,7 +30,8 @@ void checkTable(const quillora::NameTable &table)
     const auto lines = static_cast<std::size_t>(
         std::count(text.begin(), text.end(), '\n') + std::count(text.begin(), text.end(), '\r'));
     require(table.size() <= lines + 1, "at most one row per line");
-    for (const quillora::NameRecord &record : table) {
+    for (std::size_t row = 0; row < table.size(); ++row) {
+        const quillora::NameRecord record = table[row];
         for (const std::string_view field :
             {record.english, record.hawaiian, record.provenance, record.note, record.modern}) {
             require(field.find_first_of("\t\r\n") == std::string_view::npos,
@@ -39,12 +40,19 @@ void checkTable(const quillora::NameTable &table)
         }
         require(record.key == quillora::StringUtils::Soundex(record.english, true),
             "the key is the Soundex of the English name");
+        require(table.hawaiian(row) == record.hawaiian,
+            "the Hawaiian form where the index puts it is the line's second field");
+        if (const auto pair = table.plainPair(row)) {
+            require(*pair == std::string(record.english) + '\t' + std::string(record.hawaiian),
+                "a plain pair is the English name, a tab and the Hawaiian form");
+        }
     }
 }
 
-void requireSameRows(const std::vector<quillora::ResultRow> &rows,
-    const std::vector<quillora::ResultRow> &expected, std::string_view typed, std::string_view text,
-    const char *property)
+using Rows = std::vector<quillora::reference::Row>;
+
+void requireSameRows(const Rows &rows, const Rows &expected, std::string_view typed,
+    std::string_view text, const char *property)
 {
     if (rows == expected)
         return;
@@ -64,7 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const quillora::NameTable table = quillora::parseNameList(std::string(text));
     checkTable(table);
 
-    const std::vector<quillora::ResultRow> rows = quillora::lookupName(table, typed);
+    using quillora::reference::rowsOf;
+    const Rows rows = rowsOf(quillora::lookupName(table, typed));
     require(!rows.empty() && rows.back().kind == quillora::MatchKind::LetterByLetter,
         "the last row is the letter-by-letter one");
     for (std::size_t i = 0; i + 1 < rows.size(); ++i) {
@@ -75,13 +84,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     requireSameRows(rows, quillora::reference::expectedLookup(table, typed), typed, text,
         "the indexed search gives the rows of the textbook definition");
-    requireSameRows(quillora::lookupNameByScan(table, typed), rows, typed, text,
+    requireSameRows(rowsOf(quillora::lookupNameByScan(table, typed)), rows, typed, text,
         "the scan gives the rows of the indexed search");
+
+    // The index built under a budget, when it fits, is the same index.
+    if (const auto withinBudget
+        = quillora::parseNameList(std::string(text), quillora::Indexing::Skip)
+              .withIndexWithin(std::size_t{1} << 24)) {
+        requireSameRows(rowsOf(quillora::lookupName(*withinBudget, typed)), rows, typed, text,
+            "the index built within a budget gives the same rows");
+    }
 
     const std::string image = quillora::tableImage(table, true);
     const auto fromImage = quillora::tableFromImage(image);
     require(fromImage.has_value(), "the table reads back from its image");
-    requireSameRows(quillora::lookupName(*fromImage, typed), rows, typed, text,
+    requireSameRows(rowsOf(quillora::lookupName(*fromImage, typed)), rows, typed, text,
         "the table read back from its image gives the same rows");
     return 0;
 }

@@ -2,6 +2,7 @@
 // Hawaiian consonants.
 #include "engine/transliterate.h"
 #include "fuzz/fuzz_check.h"
+#include "tests/reference/translate.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -42,6 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string_view name = quillora::fuzz::asText(data, size);
     const std::string result = quillora::Translate(name);
 
+    if (result != quillora::reference::translate(name))
+        fail(name, result, "the form is that of the definition, pass by pass");
     if (result.empty() != name.empty())
         fail(name, result, "only the empty name gives an empty form");
     // Every character gives itself or one letter, plus at most one inserted vowel before it,

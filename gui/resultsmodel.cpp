@@ -32,12 +32,23 @@ ResultsModel::ResultsModel(QObject *parent)
     : QAbstractTableModel(parent)
 { }
 
+void ResultsModel::setResults(const NameTable &table, const LookupResult &rows)
+{
+    fill(table, rows);
+}
+
 void ResultsModel::setResults(const NameTable &table, const std::vector<ResultRow> &rows)
+{
+    fill(table, rows);
+}
+
+template <typename Rows>
+void ResultsModel::fill(const NameTable &table, const Rows &rows)
 {
     beginResetModel();
     m_rows.clear();
     m_rows.reserve(rows.size());
-    for (const ResultRow &row : rows) {
+    for (const ResultRow row : rows) {
         const RowDetails details = rowDetails(table, row);
         m_rows.push_back({fromUtf8(row.english), fromUtf8(row.hawaiian), row.kind,
             shownDetails(formatRowDetails(details)), fromUtf8(details.modernSpelling)});

@@ -45,7 +45,10 @@ public:
 
     explicit ResultsModel(QObject *parent = nullptr);
 
-    /// Replaces every row by the rows of a lookup in `table`.
+    /// Replaces every row by the rows of a lookup in `table`; the model keeps its own copy of
+    /// what it shows, so `rows` may go once this returns.
+    void setResults(const NameTable &table, const LookupResult &rows);
+    /// The same for rows made some other way, whose table rows, if any, are rows of `table`.
     void setResults(const NameTable &table, const std::vector<ResultRow> &rows);
 
     int rowCount(const QModelIndex &parent = {}) const override;
@@ -66,6 +69,8 @@ public:
     static QString lineEnd();
 
 private:
+    template <typename Rows>
+    void fill(const NameTable &table, const Rows &rows);
     struct Row
     {
         QString english;

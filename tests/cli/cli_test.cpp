@@ -172,7 +172,7 @@ TEST_F(LookupTool, KeyTranslateAndDistanceGiveTheWorkedValues)
 
 TEST_F(LookupTool, ReadsNamesFromStandardInputExactlyAsWritten)
 {
-    // Only LF or CR LF is removed; spaces, blank lines and a last line without an end stay.
+    // Only the line end is removed; spaces, blank lines and a last line without an end stay.
     ToolRun r = run("--translate -", "Bob\r\n Jon\n\nMark");
     EXPECT_EQ(r.out, "Popa\n Kona\n\nMalaka\n");
     r = run("--tsv --names " + kathyList() + " -", "Kathy \n");
@@ -199,7 +199,7 @@ TEST_F(LookupTool, ReportsErrorsWithTheirStatus)
     const Case cases[] = {
         {"--names " + quoted((m_dir / "missing.txt").string()) + " Kathy", 1, "cannot read"},
         {"--names " + quoted(m_dir.string()) + " Kathy", 1, "is a directory, not a name list"},
-        {"", 2, "Usage:"},
+        {"", 2, "no NAME given"},
         {"--frobnicate Kathy", 2, "unknown option --frobnicate"},
         {"--names", 2, "--names needs a FILE"},
         {"--names= Kathy", 2, "--names needs a FILE"},
@@ -221,6 +221,10 @@ TEST_F(LookupTool, ReportsErrorsWithTheirStatus)
         {"--say Kawika --wav out.wav David", 2, "no NAME"},
         {"--translate --say Kawika --wav out.wav", 2, "choose one"},
         {"--tsv --say Kawika --wav out.wav", 2, "go with a search"},
+        {"--distance - x", 2, "or - alone"},
+        {"--distance x -", 2, "or - alone"},
+        {"--names - -", 2, "cannot both read standard input"},
+        {"--names /dev/stdin -", 2, "cannot both read standard input"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.arguments);
@@ -228,10 +232,20 @@ TEST_F(LookupTool, ReportsErrorsWithTheirStatus)
         EXPECT_EQ(r.status, c.status);
         EXPECT_NE(r.err.find(c.inError), std::string::npos) << r.err;
         EXPECT_TRUE(r.out.empty());
+        // A usage error is one line and where to find the usage, as GNU's tools say it.
+        if (c.status == 2) {
+            EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 2) << r.err;
+            EXPECT_TRUE(r.err.ends_with("\nTry 'quillora-lookup --help' for more information.\n"))
+                << r.err;
+        }
     }
-    const ToolRun r = run("--distance -", "no tab here\n");
+    ToolRun r = run("--distance -", "no tab here\n");
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("line 1 has no tab"), std::string::npos) << r.err;
+    r = run("--distance -", "Jon\tJohn\nab\tba\tc\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "1\n");
+    EXPECT_NE(r.err.find("line 2 has more than one tab"), std::string::npos) << r.err;
 }
 
 TEST_F(LookupTool, HelpVersionAndOptionEnd)
@@ -257,16 +271,17 @@ TEST_F(LookupTool, ToleratesEveryKindOfBadList)
     const ToolRun r
         = run("--tsv --names " + quoted(write("bad.txt", list).string()) + " Kathy Kat\xFF");
     EXPECT_EQ(r.status, 0) << r.err;
+    // Invalid bytes are written as \xHH, so that the output is text.
     // clang-format off
     EXPECT_EQ(r.out, "Kathy\t+\tKathy\tKakai\n"
-                     "Kathy\t\tCathy\t\n"            // no tab: an empty Hawaiian name
+                     "Kathy\t\tCathy\t\n"              // no tab: an empty Hawaiian name
                      "Kathy\t\tKate\tKeke\n"
-                     "Kathy\t\tKat\xFF\tKaka\xFE\n" // K300 too: the stray byte has no digit
+                     "Kathy\t\tKat\\xFF\tKaka\\xFE\n" // K300 too: the stray byte has no digit
                      "Kathy\t-\tKathy\tKakahi\n"
-                     "Kat\xFF\t\tKathy\tKakai\n"
-                     "Kat\xFF\t\tKate\tKeke\n"
-                     "Kat\xFF\t+\tKat\xFF\tKaka\xFE\n"
-                     "Kat\xFF\t-\tKat\xFF\tKak\xFF\n"); // the stray byte passes through
+                     "Kat\\xFF\t\tKathy\tKakai\n"
+                     "Kat\\xFF\t\tKate\tKeke\n"
+                     "Kat\\xFF\t+\tKat\\xFF\tKaka\\xFE\n"
+                     "Kat\\xFF\t-\tKat\\xFF\tKak\\xFF\n"); // the stray byte passes through
     // clang-format on
 }
 
@@ -360,6 +375,194 @@ TEST_F(LookupTool, ReadsUtf16ListsAndFoldsUnicode)
     // clang-format on
 }
 
+TEST_F(LookupTool, ReadsListsAndNamesWithTheSameLineEndsAndEncodings)
+{
+    // CR, LF and CR LF end a line of standard input as they end one of a list; a byte-order
+    // mark starts either; UTF-16 and UTF-32 with theirs are read in either.
+    const auto wide = [](const std::string &text, int width, bool bigEndian) {
+        std::string out = width == 2
+            ? (bigEndian ? "\xFE\xFF" : "\xFF\xFE")
+            : (bigEndian ? std::string("\0\0\xFE\xFF", 4) : std::string("\xFF\xFE\0\0", 4));
+        for (const char c : text) { // Latin-1 text, one code unit a byte
+            std::string unit(static_cast<std::size_t>(width), '\0');
+            unit[bigEndian ? unit.size() - 1 : 0] = c;
+            out += unit;
+        }
+        return out;
+    };
+    const std::string names = "Bob\rJon\r\nMark\n\rAnn\r"; // the last line ends with a lone CR
+    const std::string translated = "Popa\nKona\nMalaka\n\nAna\n";
+    struct Case
+    {
+        const char *what;
+        std::string input;
+    };
+    const Case cases[] = {
+        {"UTF-8", names},
+        {"UTF-8 with its byte-order mark", "\xEF\xBB\xBF" + names},
+        {"UTF-16, little-endian", wide(names, 2, false)},
+        {"UTF-16, big-endian", wide(names, 2, true)},
+        {"UTF-32, little-endian", wide(names, 4, false)},
+        {"UTF-32, big-endian", wide(names, 4, true)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(run("--translate -", c.input).out, translated);
+    }
+    // A list in UTF-32 (UTF-16 is read as ReadsUtf16ListsAndFoldsUnicode shows).
+    const std::string list = "Kathy\tKakai\rJos\xE9\tIokepa\r\n";
+    for (const bool bigEndian : {false, true}) {
+        SCOPED_TRACE(bigEndian ? "UTF-32 big-endian" : "UTF-32 little-endian");
+        const ToolRun r = run("--tsv --names "
+            + quoted(write("wide.txt", wide(list, 4, bigEndian)).string()) + " Kathy José");
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out,
+            "Kathy\t+\tKathy\tKakai\nKathy\t-\tKathy\tKakahi\n"
+            "José\t+\tJosé\tIokepa\nJosé\t-\tJosé\tKoké\n");
+    }
+}
+
+TEST_F(LookupTool, ReadsAListFromAPipe)
+{
+    // A list may come down a pipe: a named one, standard input named as a file, or -.
+    const std::string list = "Kathy\tKakai\nCathy\tKakalina\n";
+    const std::string expected = "Kathy\t+\tKathy\tKakai\nKathy\t\tCathy\tKakalina\n"
+                                 "Kathy\t-\tKathy\tKakahi\n";
+    const std::string fifo = quoted((m_dir / "list.fifo").string());
+    const std::string listFile = quoted(write("list.txt", list).string());
+    const std::string commands[] = {
+        "mkfifo " + fifo + " && { cat " + listFile + " >" + fifo + " & } && " + tool()
+            + " --tsv --names " + fifo + " Kathy",
+        "cat " + listFile + " | " + tool() + " --tsv --names /dev/stdin Kathy",
+        "cat " + listFile + " | " + tool() + " --tsv --names - Kathy",
+    };
+    for (const std::string &command : commands) {
+        SCOPED_TRACE(command);
+        const ToolRun r = shell(command);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out, expected);
+    }
+}
+
+TEST_F(LookupTool, SearchesAListAlikeBeforeAndAfterItIsIndexed)
+{
+    // A large list is scanned for the first names and indexed once it pays: the same names
+    // searched before and after give the same rows. Names repeat, with several forms, near one
+    // another; the forms are written plainly, with blanks around the tab, and with a backslash.
+    // Over a hundred thousand names that none of them is near make the list a large one.
+    std::string list;
+    for (int i = 0; i <= 100'000; ++i)
+        list += "Qxyz" + std::to_string(1'000'000 + i) + "\tQ\n";
+    for (const char *form : {"\tX", " \t Y ", "\tZ\\"}) {
+        for (const char *name : {"Kathy", "Cathy", "Kathi", "Katy", "Jon", "John", "Joan", "Ann",
+                 "Anna", "A", "", "José", "Jose"})
+            list += std::string(name) + form + '\n';
+    }
+    std::string names;
+    for (const char *name : {"Kathy", "Cathy", "KATHY", "Kath", "Kathyy", "Jon", "Jo", "An", "A",
+             "", "B", "Josè", "Jose\xCC\x81", "Zebulon", "Anne", "Joh"})
+        names += std::string(name) + '\n';
+    std::string input;
+    for (int round = 0; round < 6; ++round) // 96 names: the index comes after the first 32
+        input += names;
+    const ToolRun r
+        = run("--tsv --names " + quoted(write("list.txt", list).string()) + " -", input);
+    EXPECT_EQ(r.status, 0) << r.err;
+    const std::size_t round = r.out.size() / 6;
+    ASSERT_EQ(round * 6, r.out.size());
+    for (std::size_t i = 1; i < 6; ++i)
+        EXPECT_EQ(r.out.substr(i * round, round), r.out.substr(0, round)) << "round " << i;
+}
+
+TEST_F(LookupTool, RefusesWhatIsNoListOfNamePairs)
+{
+    struct Case
+    {
+        const char *what;
+        std::string list;
+        const char *inError;
+    };
+    const Case cases[] = {
+        {"an empty file", "", "holds no names"},
+        {"blank lines only", "\n  \r\n\t\n", "holds no names"},
+        {"empty English names only", "\tKakai\n\tKeoni\n", "holds no names"},
+        {"comma-separated", "Kathy,Kakai\nCathy,Kakalina\n", "no line has a tab"},
+        {"names alone", "Kathy\nCathy\n", "no line has a tab"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const ToolRun r
+            = run("--tsv --names " + quoted(write("list.txt", c.list).string()) + " Kathy");
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.err.find(c.inError), std::string::npos) << r.err;
+        EXPECT_EQ(r.out, "");
+    }
+}
+
+TEST_F(LookupTool, NotesWhatAListOrANameMayNotMean)
+{
+    // A line with an empty English name is searched like any other, and said so once.
+    const std::string list
+        = quoted(write("list.txt", "Kathy\tKakai\n\n\tKeoni\n\tLono\n").string());
+    ToolRun r = run("--tsv --names " + list + " K");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "K\t\t\tKeoni\nK\t\t\tLono\nK\t-\tK\tKa\n");
+    EXPECT_NE(r.err.find("line 3 has an empty English name (as have 1 more)"), std::string::npos)
+        << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    // A NAME that is a file is looked up as a name, with a word on how to read the file.
+    r = run("--tsv " + kathyList());
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.find('\n'), r.out.size() - 1) << r.out; // the letter-by-letter row alone
+    EXPECT_NE(r.err.find("is a file, looked up here as a name"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("quillora-lookup --tsv - < "), std::string::npos) << r.err;
+    EXPECT_EQ(run("--tsv Kathy").err, "");
+}
+
+TEST_F(LookupTool, WritesNoControlCharacterRaw)
+{
+    // A name that sets the terminal's title, rings its bell, or hides a C1 control or an
+    // invalid byte: every output shows them as \xHH, the table as the TSV.
+    const std::string list = "Ka\x1B]0;owned\x07thy\tKa\xC2\x9B"
+                             "2Jkai\tx\tnote\x7F\n";
+    const std::string names = quoted(write("list.txt", list).string());
+    const std::string shown = "Ka\\x1B]0;owned\\x07thy";
+    const std::string hawaiian = "Ka\\xC2\\x9B2Jkai";
+    ToolRun r = run("--tsv --names " + names + " -", "Ka\x1B]0;owned\x07thy\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(tsvRecords(r.out)[0], (std::vector<std::string>{shown, "+", shown, hawaiian}));
+    for (const std::string &arguments :
+        {"--names " + names, "--details --names " + names, "--details --tsv --names " + names}) {
+        SCOPED_TRACE(arguments);
+        r = run(arguments + " -", "Ka\x1B]0;owned\x07thy\n");
+        EXPECT_EQ(r.status, 0) << r.err;
+        const bool raw = std::any_of(r.out.begin(), r.out.end(), [](char c) {
+            const auto byte = static_cast<unsigned char>(c);
+            return (byte < 0x20 && c != '\n' && c != '\t') || byte == 0x7F;
+        });
+        EXPECT_FALSE(raw) << r.out;
+        EXPECT_EQ(r.out.find("\xC2\x9B"), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find(shown), std::string::npos) << r.out;
+    }
+    EXPECT_EQ(run("--key -", "\x1B\n").out, "\\x1B000\n");
+}
+
+TEST_F(LookupTool, LeavesOutThePronunciationOfAFormTooLongForAName)
+{
+    // The details say how to say a form of up to 1000 bytes; a longer one is no name.
+    std::string within;
+    while (within.size() + 2 <= 1000)
+        within += "ka";
+    const std::string beyond = within + "ka";
+    const auto guideOf = [&](const std::string &name) {
+        return tsvRecords(run("--details --tsv --names " + kathyList() + " " + name).out)
+            .back()
+            .at(8);
+    };
+    EXPECT_NE(guideOf(within), "");
+    EXPECT_EQ(guideOf(beyond), "");
+}
+
 TEST_F(LookupTool, RefusesAListWithoutLineStructure)
 {
     const ToolRun r = run(
@@ -375,6 +578,18 @@ TEST_F(LookupTool, CapsTheTablePaddingForHugeNames)
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out.substr(0, r.out.find('\n') + 1), "English  Hawaiian  Match\n");
     EXPECT_NE(r.out.find(huge + "  pa        letter-by-letter\n"), std::string::npos);
+}
+
+TEST_F(LookupTool, ReadsALineOfMegabytesAndTheLinesAfterIt)
+{
+    // A line too long to copy cheaply is searched as any other, and the lines after it follow.
+    const std::string huge(3 << 20, 'b');
+    const ToolRun r = run("--tsv --names " + kathyList() + " -", huge + "\r\nKathy\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out,
+        huge + "\t-\t" + huge
+            + "\tpa\nKathy\t+\tKathy\tKakai\n"
+              "Kathy\t\tCathy\tKakalina\nKathy\t-\tKathy\tKakahi\n");
 }
 
 TEST_F(LookupTool, DetailsAddColumnsToTheTable)

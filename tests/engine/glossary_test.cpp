@@ -140,7 +140,7 @@ TEST(WordNote, ReachesEveryRowsDetailsAfterTheNote)
         "Letter by letter, by rule\nNot in the list: made by rule from the typed spelling\n"
         "Also a Hawaiian word: kola \"erect, lustful\"\nSay it: KO·la (KOH-lah)");
     const NameTable table = parseNameList("Dinah\tKina\ttrad:bible\tHawaiian Bible\t\n");
-    const std::vector<ResultRow> rows = lookupName(table, "Dinah");
+    const LookupResult rows = lookupName(table, "Dinah");
     EXPECT_EQ(rowDetails(table, rows[0], &words).wordNote, "");
     EXPECT_EQ(rowDetails(table, rows[0]).wordNote, "") << "no glossary, no note";
     const ParsedGlossary kina = parseGlossary("kina\tkīnā\tblemish, flaw\tillness\tsure\n");

@@ -1,9 +1,11 @@
 #include "engine/bundled.h"
 #include "engine/lookup.h"
+#include "tests/engine/lookup_printers.h"
 #include "tests/reference/lookup.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,8 @@ using namespace quillora;
 namespace {
 
 using Kind = MatchKind;
+using Rows = std::vector<reference::Row>;
+using reference::rowsOf;
 
 // The three names of the worked example.
 const NameTable &kathyTable()
@@ -25,9 +29,9 @@ const NameTable &kathyTable()
 void expectAllLookupsAgree(const NameTable &table, const std::string &typed)
 {
     SCOPED_TRACE("typed: \"" + typed + '"');
-    const std::vector<ResultRow> expected = reference::expectedLookup(table, typed);
-    EXPECT_EQ(lookupName(table, typed), expected);
-    EXPECT_EQ(lookupNameByScan(table, typed), expected);
+    const Rows expected = reference::expectedLookup(table, typed);
+    EXPECT_EQ(rowsOf(lookupName(table, typed)), expected);
+    EXPECT_EQ(rowsOf(lookupNameByScan(table, typed)), expected);
 }
 
 TEST(LookupName, ListsTheRowsOfTheWorkedExample)
@@ -35,7 +39,7 @@ TEST(LookupName, ListsTheRowsOfTheWorkedExample)
     struct Case
     {
         const char *typed;
-        std::vector<ResultRow> rows;
+        Rows rows;
     };
     // clang-format off
     const Case cases[] = {
@@ -54,8 +58,8 @@ TEST(LookupName, ListsTheRowsOfTheWorkedExample)
     // clang-format on
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string("typed: \"") + c.typed + '"');
-        EXPECT_EQ(lookupName(kathyTable(), c.typed), c.rows);
-        EXPECT_EQ(lookupNameByScan(kathyTable(), c.typed), c.rows);
+        EXPECT_EQ(rowsOf(lookupName(kathyTable(), c.typed)), c.rows);
+        EXPECT_EQ(rowsOf(lookupNameByScan(kathyTable(), c.typed)), c.rows);
     }
 }
 
@@ -69,12 +73,12 @@ TEST(LookupName, MarksExactMatchesAndTheLetterByLetterRow)
     // while an unaccented spelling is only a sound-alike.
     const NameTable table = parseNameList("José\tHoke\nJosé\tIokepa\nJose\tKoke\nJohn\tKeoni");
     // clang-format off
-    const std::vector<ResultRow> expected{{"José", "Hoke", Kind::Exact, 0},
+    const Rows expected{{"José", "Hoke", Kind::Exact, 0},
                                           {"José", "Iokepa", Kind::Exact, 1},
                                           {"Jose", "Koke", Kind::SoundAlike, 2},
                                           {"JOSÉ", "KOKÉ", Kind::LetterByLetter, {}}};
     // clang-format on
-    EXPECT_EQ(lookupName(table, "JOSÉ"), expected);
+    EXPECT_EQ(rowsOf(lookupName(table, "JOSÉ")), expected);
 }
 
 TEST(LookupName, ComparesNormalisedAndCaseFoldedText)
@@ -100,7 +104,7 @@ TEST(LookupName, ComparesNormalisedAndCaseFoldedText)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         const NameTable table = parseNameList(c.list);
-        const std::vector<ResultRow> rows = lookupName(table, c.typed);
+        const Rows rows = rowsOf(lookupName(table, c.typed));
         EXPECT_EQ(rows, reference::expectedLookup(table, c.typed));
         if (c.english != nullptr) {
             ASSERT_EQ(rows.size(), 2U);
@@ -113,17 +117,17 @@ TEST(LookupName, ComparesNormalisedAndCaseFoldedText)
 TEST(LookupName, EdgeCases)
 {
     // No match at all: only the letter-by-letter row.
-    EXPECT_EQ(lookupName(kathyTable(), "Zebulon"),
-        (std::vector<ResultRow>{{"Zebulon", "Kepulona", Kind::LetterByLetter, {}}}));
+    EXPECT_EQ(rowsOf(lookupName(kathyTable(), "Zebulon")),
+        (Rows{{"Zebulon", "Kepulona", Kind::LetterByLetter, {}}}));
     // An empty table.
     EXPECT_EQ(lookupName({}, "Kathy").size(), 1U);
     // An empty name: key 000 matches only an empty English name; one-letter names are one edit.
     const NameTable table = parseNameList("\tNothing\nA\tA\nAb\tApa");
     // clang-format off
-    EXPECT_EQ(lookupName(table, ""),
-              (std::vector<ResultRow>{{"", "Nothing", Kind::Exact, 0},
-                                      {"A", "A", Kind::NearSpelling, 1},
-                                      {"", "", Kind::LetterByLetter, {}}}));
+    EXPECT_EQ(rowsOf(lookupName(table, "")),
+              (Rows{{"", "Nothing", Kind::Exact, 0},
+                    {"A", "A", Kind::NearSpelling, 1},
+                    {"", "", Kind::LetterByLetter, {}}}));
     // clang-format on
 }
 
@@ -131,6 +135,8 @@ TEST(LookupName, IndexAndScanGiveTheRowsOfTheDefinition)
 {
     // Names a few edits apart, one-letter names, repeated names with several forms, accents,
     // invalid bytes and a long name: every kind of candidate the index must find or reject.
+    // Each name is listed three times, so that a search must follow a name's rows past the
+    // second; the rows of the names are interleaved.
     // clang-format off
     const std::vector<std::string> names = {
         "Ann", "Anna", "Anne", "Annie", "Ana", "An", "Hannah", "Nan", "Jon", "John", "Joan",
@@ -139,8 +145,10 @@ TEST(LookupName, IndexAndScanGiveTheRowsOfTheDefinition)
         // clang-format on
         std::string(300, 'x'), std::string(299, 'x') + "y"};
     std::string list;
-    for (const std::string &name : names)
-        list += name + "\tX\n" + name + "\tY\n"; // each name twice: rows chained by name
+    for (const char *form : {"X", "Y", "Z"}) {
+        for (const std::string &name : names)
+            list += name + "\t" + form + "\n";
+    }
     const NameTable table = parseNameList(list);
     const NameTable unindexed = parseNameList(list, Indexing::Skip);
     ASSERT_TRUE(table.hasIndex());
@@ -154,7 +162,7 @@ TEST(LookupName, IndexAndScanGiveTheRowsOfTheDefinition)
     }
     for (const std::string &t : typed) {
         expectAllLookupsAgree(table, t);
-        EXPECT_EQ(lookupName(unindexed, t), lookupName(table, t));
+        EXPECT_EQ(rowsOf(lookupName(unindexed, t)), rowsOf(lookupName(table, t)));
     }
 }
 
@@ -178,7 +186,7 @@ TEST(LookupName, IndexAgreesWithTheScanOnTheWholeBundledList)
             typed.push_back(name + "e");
         }
         for (const std::string &t : typed)
-            ASSERT_EQ(lookupName(table, t), lookupNameByScan(table, t)) << t;
+            ASSERT_EQ(rowsOf(lookupName(table, t)), rowsOf(lookupNameByScan(table, t))) << t;
         if (row % 1024 == 0)
             expectAllLookupsAgree(table, name);
     }
@@ -187,12 +195,57 @@ TEST(LookupName, IndexAgreesWithTheScanOnTheWholeBundledList)
 TEST(LookupName, AnswersAHugeTypedName)
 {
     const std::string huge(100000, 'a');
-    const auto rows = lookupName(kathyTable(), huge);
+    const LookupResult rows = lookupName(kathyTable(), huge);
     ASSERT_EQ(rows.size(), 1U);
     EXPECT_EQ(rows[0].hawaiian, "a");
     // A table with a name as long finds it one edit away.
     const NameTable table = parseNameList(huge + "b\tX");
     EXPECT_EQ(lookupName(table, huge).size(), 2U);
+}
+
+TEST(LookupName, RowsStayValidAsLongAsTheirResult)
+{
+    // The result keeps the table's storage and its own text alive, the latter where a move does
+    // not take it away: rows read before a move, from a table since let go, still read right
+    // once the result they came from is gone (AddressSanitizer sees a read of freed memory).
+    auto first = std::make_unique<LookupResult>(
+        lookupName(parseNameList("Kathy\tKakai\nCathy\tKakalina"), "Kathy"));
+    const ResultRow exact = first->front();
+    const ResultRow letterByLetter = first->back();
+    const LookupResult moved = std::move(*first);
+    first.reset();
+    EXPECT_EQ(exact.english, "Kathy");
+    EXPECT_EQ(exact.hawaiian, "Kakai");
+    EXPECT_EQ(letterByLetter.english, "Kathy");
+    EXPECT_EQ(letterByLetter.hawaiian, "Kakahi");
+    // A copy owns its text: its rows outlive the result it was copied from.
+    auto original = std::make_unique<LookupResult>(moved);
+    const LookupResult copy = *original;
+    original.reset();
+    EXPECT_EQ(copy.back().hawaiian, "Kakahi");
+    // A result searched again gives the rows of the new search only.
+    LookupResult reused = moved;
+    lookupName(kathyTable(), "Zebulon", reused);
+    EXPECT_EQ(rowsOf(reused), (Rows{{"Zebulon", "Kepulona", Kind::LetterByLetter, {}}}));
+    EXPECT_EQ(rowsOf(moved).size(), 3U);
+}
+
+TEST(LookupName, KeepsATypedNameGivenOverAsItWouldACopy)
+{
+    // A name given over, short or decomposed, gives the rows of a copied one, and its rows
+    // stay valid when the result moves.
+    const NameTable table = parseNameList("José\tIokepa\nKathy\tKakai\nCathy\tKakalina");
+    for (const std::string &typed :
+        {std::string("Kathy"), std::string("Jose\xCC\x81"), std::string(5000, 'k')}) {
+        SCOPED_TRACE(typed.substr(0, 10));
+        auto given = std::make_unique<LookupResult>();
+        lookupOwnedName(table, std::string(typed), *given);
+        const ResultRow last = given->back();
+        const LookupResult moved = std::move(*given);
+        given.reset();
+        EXPECT_EQ(rowsOf(moved), rowsOf(lookupName(table, typed)));
+        EXPECT_EQ(last.english, lookupName(table, typed).typedName());
+    }
 }
 
 } // namespace

@@ -89,7 +89,7 @@ TEST(NameListContent, AnswersFromTheBundledList)
         = {{"David", "Kawika"}, {"Kai", "Kai"}};
     const quillora::NameTable &table = quillora::bundledNameTable();
     for (const auto &[english, hawaiian] : pairs) {
-        const std::vector<quillora::ResultRow> rows = quillora::lookupName(table, english);
+        const quillora::LookupResult rows = quillora::lookupName(table, english);
         EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const quillora::ResultRow &row) {
             return row.kind == quillora::MatchKind::Exact && row.english == english
                 && row.hawaiian == hawaiian;

@@ -80,7 +80,7 @@ TEST(RowDetails, ReadsAResultRowsFieldsFromItsTable)
     const NameTable table
         = parseNameList("Dovid\tKawika\ttrad:bible\tvia David\tKāwika\n"
                         "David\tKawika\ttrad:bible\tHawaiian Bible: Davida\tKāwika\n");
-    const std::vector<ResultRow> rows = lookupName(table, "David");
+    const LookupResult rows = lookupName(table, "David");
     ASSERT_EQ(rows.size(), 3u);
     const RowDetails exact = rowDetails(table, rows[1]);
     EXPECT_EQ(exact.kind, "exact match");

@@ -1,3 +1,4 @@
+#include "engine/keycode.h"
 #include "engine/stringutils.h"
 #include "engine/utf8.h"
 
@@ -6,6 +7,7 @@
 #include <cstdio>
 #include <ostream>
 #include <string>
+#include <vector>
 
 using quillora::StringUtils::Soundex;
 
@@ -77,6 +79,7 @@ TEST_P(SoundexKeys, GivesTheKey)
 {
     EXPECT_EQ(Soundex(GetParam().name, true), GetParam().key)
         << "name: \"" << GetParam().name << '"';
+    EXPECT_EQ(quillora::keyCodeOfName(GetParam().name), quillora::keyCode(GetParam().key));
 }
 
 // clang-format off
@@ -111,6 +114,32 @@ TEST(Soundex, WithoutStrippingKeepsThePrefix)
 {
     EXPECT_EQ(Soundex("La Toya", false), "L300");
     EXPECT_EQ(Soundex("van dyke", false), "V532");
+}
+
+TEST(KeyCodeOfName, IsTheCodeOfTheSoundexKeyOfEveryShortName)
+{
+    // The fast path of plain ASCII against the key itself, over every name of up to four
+    // characters of an alphabet with each group's letters, vowels, H and W, blanks (a no-break
+    // space among them), an accented letter and the letters of the prefixes, and each such name
+    // after every prefix.
+    const std::vector<std::string> alphabet = {"A", "a", "e", "H", "h", "W", "b", "f", "c", "d",
+        "l", "m", "r", "V", "n", " ", "\t", "\xC2\xA0", "\xC3\xA9"};
+    std::vector<std::string> names{""};
+    for (std::size_t begin = 0, length = 0; length < 4; ++length) {
+        const std::size_t end = names.size();
+        for (std::size_t i = begin; i < end; ++i) {
+            for (const std::string &c : alphabet)
+                names.push_back(names[i] + c);
+        }
+        begin = end;
+    }
+    for (const char *prefix : {"", "La ", "de ", "VAN ", " la "}) {
+        for (const std::string &rest : names) {
+            const std::string name = std::string(prefix) + rest;
+            ASSERT_EQ(quillora::keyCodeOfName(name), quillora::keyCode(Soundex(name, true)))
+                << quotedBytes(name);
+        }
+    }
 }
 
 TEST(Soundex, NeverReadsPastAFullKey)

@@ -1,8 +1,10 @@
 #include "engine/transliterate.h"
+#include "tests/reference/translate.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 using quillora::Translate;
 
@@ -48,6 +50,32 @@ TEST(Translate, AnswersAVeryLongNameInOnePass)
     const std::string name(100000, 'b');
     EXPECT_EQ(Translate(name), "pa");
     EXPECT_EQ(Translate(std::string(50000, 'k') + std::string(50000, 'a')).size(), 2U);
+}
+
+TEST(Translate, GivesTheFormOfItsDefinitionForEveryShortName)
+{
+    // Every name of up to four characters of an alphabet with letters of each group in both
+    // cases, m, y, blanks, a hyphen, accented letters, the Kelvin sign (which folds to k) and
+    // the long s (to s), an invalid byte: the single walk against the two passes.
+    const std::vector<std::string> alphabet = {"a", "A", "b", "B", "k", "K", "m", "y", "h", " ",
+        "-", "\xC3\xA9", "\xC3\x89", "\xE2\x84\xAA", "\xC5\xBF", "s", "\xFF"};
+    std::vector<std::string> names{""};
+    for (std::size_t begin = 0, length = 0; length < 4; ++length) {
+        const std::size_t end = names.size();
+        for (std::size_t i = begin; i < end; ++i) {
+            for (const std::string &c : alphabet)
+                names.push_back(names[i] + c);
+        }
+        begin = end;
+    }
+    for (const std::string &name : names)
+        ASSERT_EQ(Translate(name), quillora::reference::translate(name))
+            << "name: \"" << name << '"';
+    // Long runs of plain ASCII, where the walk goes by pairs, broken now and then.
+    std::string longName;
+    for (std::size_t i = 0; longName.size() < 20000; ++i)
+        longName += alphabet[(i * 7 + i / 13) % alphabet.size()] + std::string("rstlnae", i % 7);
+    EXPECT_EQ(Translate(longName), quillora::reference::translate(longName));
 }
 
 } // namespace

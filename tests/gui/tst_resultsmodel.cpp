@@ -10,6 +10,7 @@
 #include <QMimeData>
 #include <QtTest>
 
+#include <array>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -47,13 +48,15 @@ struct Searched
 // letter-by-letter row.
 void fillFiveRows(ResultsModel &model)
 {
+    // The rows view their texts, which live as long as the rows are read.
+    static const std::array<std::string_view, 5> english = {"E0", "E1", "E2", "E3", "E4"};
+    static const std::array<std::string_view, 5> hawaiian = {"H0", "H1", "H2", "H3", "H4"};
     std::vector<ResultRow> rows;
-    for (int i = 0; i < 5; ++i) {
-        const std::string n = std::to_string(i);
+    for (std::size_t i = 0; i < 5; ++i) {
         const MatchKind kind = i == 0 ? MatchKind::Exact
             : i == 4                  ? MatchKind::LetterByLetter
                                       : MatchKind::SoundAlike;
-        rows.push_back({"E" + n, "H" + n, kind, std::nullopt});
+        rows.push_back({english[i], hawaiian[i], kind, std::nullopt});
     }
     model.setResults(quillora::NameTable(), rows);
 }

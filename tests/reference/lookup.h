@@ -11,17 +11,38 @@
 #include "engine/transliterate.h"
 #include "tests/reference/edit_distance.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace quillora::reference {
 
-inline std::vector<ResultRow> expectedLookup(const NameTable &table, std::string_view typed)
+/// A result row that owns its texts, so that expected rows outlive any search.
+struct Row
+{
+    std::string english;
+    std::string hawaiian;
+    MatchKind kind = MatchKind::SoundAlike;
+    std::optional<std::size_t> tableRow;
+
+    bool operator==(const Row &) const = default;
+};
+
+inline std::vector<Row> rowsOf(const LookupResult &result)
+{
+    std::vector<Row> rows;
+    for (const ResultRow &row : result)
+        rows.push_back(
+            {std::string(row.english), std::string(row.hawaiian), row.kind, row.tableRow});
+    return rows;
+}
+
+inline std::vector<Row> expectedLookup(const NameTable &table, std::string_view typed)
 {
     const std::string name = text::toNfc(typed);
     const std::string key = StringUtils::Soundex(name, true);
-    std::vector<ResultRow> rows;
+    std::vector<Row> rows;
     for (std::size_t row = 0; row < table.size(); ++row) {
         const NameRecord record = table[row];
         const std::string english(record.english);
