@@ -3,6 +3,7 @@
 #include "gui/cutshort.h"
 #include "gui/formcard.h"
 
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -139,7 +140,25 @@ void AnswerPanel::addForm(QVBoxLayout *layout, const AnswerForm &form, const QSt
         return;
     auto *card = new FormCard(form, about);
     connect(card, &FormCard::sayRequested, this, &AnswerPanel::sayRequested);
+    for (QPushButton *button : {card->sayButton(), card->copyButton(), card->copyPlainButton()}) {
+        if (button)
+            button->installEventFilter(this);
+    }
     layout->addWidget(card);
+}
+
+bool AnswerPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    // Tab, Shift+Tab from the list below, or a screen reader: the form whose button has the
+    // focus comes into view with its lines, its caution among them, as far as the room allows.
+    // A click leaves the answer where it is, so the button stays under the pointer.
+    if (event->type() == QEvent::FocusIn
+        && static_cast<QFocusEvent *>(event)->reason() != Qt::MouseFocusReason) {
+        auto *control = static_cast<QWidget *>(watched);
+        ensureWidgetVisible(control->parentWidget(), 0, 0);
+        ensureWidgetVisible(control);
+    }
+    return QScrollArea::eventFilter(watched, event);
 }
 
 QList<FormCard *> AnswerPanel::cards() const

@@ -16,7 +16,8 @@ class FormCard;
 /// Hawaiian forms, best first, each a FormCard; where the list has no line for the word, the
 /// forms of the closest names and the form made letter by letter; and where the word is a
 /// Hawaiian form of the list, the English names it belongs to. It scrolls when the answer is
-/// taller than the room it is given.
+/// taller than the room it is given, and when a button of a form takes the focus from the
+/// keyboard, to that form.
 class AnswerPanel final : public QScrollArea
 {
     Q_OBJECT
@@ -37,6 +38,9 @@ public:
 signals:
     /// Say It was pressed for `form`.
     void sayRequested(const QString &form);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QGroupBox *addWord(QVBoxLayout *layout, const WordAnswer &word);

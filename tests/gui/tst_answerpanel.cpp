@@ -404,6 +404,14 @@ void TestAnswerPanel::theAnswerLeavesTheListMostOfTheRoom()
     QVERIFY(panel->verticalScrollBar()->value() > 0);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), list);
+    // Shift+Tab from the list, with the answer scrolled to its top, comes back to the last form,
+    // and shows the whole of it.
+    panel->verticalScrollBar()->setValue(0);
+    QTest::keyClick(list, Qt::Key_Tab, Qt::ShiftModifier);
+    FormCard *lastForm = panel->cards().last();
+    QCOMPARE(QApplication::focusWidget(), panel->focusableControls().last());
+    const QRect lastShown(lastForm->mapTo(panel->viewport(), QPoint(0, 0)), lastForm->size());
+    QVERIFY(panel->viewport()->rect().contains(lastShown));
 
     // A short answer takes only the room it needs.
     search(u"Ryan"_s);
