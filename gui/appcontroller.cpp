@@ -32,12 +32,14 @@ void bringToFront(QWidget *window)
 
 } // namespace
 
-AppController::AppController(NameTable nameTable, SpeechPlayer::SayFunction say, QObject *parent)
+AppController::AppController(
+    NameTable nameTable, Glossary glossary, SpeechPlayer::SayFunction say, QObject *parent)
     : QObject(parent)
     , m_menuBar(new MenuBar(this))
 {
     setObjectName(QStringLiteral("App"));
-    m_mainWindow = new MainWindow(m_menuBar, std::move(nameTable), std::move(say));
+    m_mainWindow
+        = new MainWindow(m_menuBar, std::move(nameTable), std::move(glossary), std::move(say));
     m_mainWindow->setAttribute(Qt::WA_DeleteOnClose);
     // Quit at any time, whatever windows are open; closing the last window quits as well.
     connect(m_menuBar->quitAction(), &QAction::triggered, QCoreApplication::instance(),

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/bundled.h"
+#include "engine/bundledanswers.h"
+#include "engine/glossary.h"
 #include "engine/nametable.h"
 #include "gui/speechplayer.h"
 
@@ -23,10 +25,12 @@ class AppController final : public QObject
     Q_OBJECT
 
 public:
-    /// Builds the menus and the main window, which searches `nameTable` and says forms through
-    /// `say` (espeak-ng when none is given); nothing is shown yet.
+    /// Builds the menus and the main window, which searches `nameTable`, finds Hawaiian words in
+    /// `glossary` and says forms through `say` (espeak-ng when none is given); nothing is shown
+    /// yet.
     explicit AppController(NameTable nameTable = bundledNameTable(),
-        SpeechPlayer::SayFunction say = {}, QObject *parent = nullptr);
+        Glossary glossary = bundledGlossary(), SpeechPlayer::SayFunction say = {},
+        QObject *parent = nullptr);
     ~AppController() override;
 
     MenuBar *menuBar() const { return m_menuBar; }

@@ -1,6 +1,7 @@
 #include "gui/mainwindow.h"
 
 #include "engine/lookup.h"
+#include "gui/answerpanel.h"
 #include "gui/cutshort.h"
 #include "gui/editcommands.h"
 #include "gui/menubar.h"
@@ -18,9 +19,12 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QSplitter>
 #include <QToolTip>
 #include <QTreeView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace quillora {
 
@@ -31,12 +35,16 @@ constexpr QSize kContentSize(400, 500);
 constexpr QSize kMinimumContentSize(400, 300);
 constexpr QSize kMaximumContentSize(32000, 32000);
 
+// The most of the room below the name field that the answer takes by itself: the rest stays the
+// list's, and a longer answer scrolls.
+constexpr double kAnswerShare = 0.45;
+
 } // namespace
 
-MainWindow::MainWindow(
-    const MenuBar *menus, NameTable nameTable, SpeechPlayer::SayFunction say, QWidget *parent)
+MainWindow::MainWindow(const MenuBar *menus, NameTable nameTable, Glossary glossary,
+    SpeechPlayer::SayFunction say, QWidget *parent)
     : QMainWindow(parent)
-    , m_nameTable(std::move(nameTable))
+    , m_answers(std::move(nameTable), std::move(glossary))
     , m_results(new ResultsModel(this))
     , m_speech(new SpeechPlayer(this, std::move(say)))
 {
@@ -98,6 +106,11 @@ void MainWindow::createControls()
         m_resultsView, &QWidget::customContextMenuRequested, this, &MainWindow::showResultsMenu);
     m_resultsView->installEventFilter(this);
 
+    // Hidden until the first search answers something.
+    m_answerPanel = new AnswerPanel;
+    m_answerPanel->hide();
+    connect(m_answerPanel, &AnswerPanel::sayRequested, this, &MainWindow::sayForm);
+
     m_resultsLabel = new QLabel(tr("Results:"));
     m_resultsLabel->setObjectName(QStringLiteral("sResults"));
     m_resultsLabel->setBuddy(m_resultsView);
@@ -110,30 +123,53 @@ void MainWindow::createControls()
 
 void MainWindow::createLayout()
 {
-    // The caption, the name field with Find beside it, and the results caption, set in from the
-    // window's edges; the field takes the width that the window gains.
+    // The caption and the name field with Find beside it, set in from the window's edges; the
+    // field takes the width that the window gains.
     auto *findRow = new QHBoxLayout;
     findRow->setSpacing(22);
     findRow->addWidget(m_nameField, 1);
     findRow->addWidget(m_findButton);
 
     auto *form = new QVBoxLayout;
-    form->setContentsMargins(20, 14, 20, 2);
+    form->setContentsMargins(20, 14, 20, 0);
     form->setSpacing(0);
     form->addWidget(m_nameLabel);
     form->addSpacing(1);
     form->addLayout(findRow);
     form->addSpacing(21);
-    form->addWidget(m_resultsLabel);
 
-    // The results list fills the rest of the window, edge to edge.
+    // The results caption, set in as the field is, above the list, which reaches the window's
+    // edges.
+    auto *caption = new QVBoxLayout;
+    caption->setContentsMargins(20, 0, 20, 2);
+    caption->addWidget(m_resultsLabel);
+    auto *resultsPane = new QWidget;
+    resultsPane->setObjectName(QStringLiteral("resultsPane"));
+    auto *results = new QVBoxLayout(resultsPane);
+    results->setContentsMargins(0, 0, 0, 0);
+    results->setSpacing(0);
+    results->addLayout(caption);
+    results->addWidget(m_resultsView, 1);
+
+    // The answer above the results; the user may move the line between them. While there is no
+    // answer, the results have all the room, and the splitter shows no handle.
+    m_splitter = new QSplitter(Qt::Vertical);
+    m_splitter->setObjectName(QStringLiteral("answerSplitter"));
+    m_splitter->setChildrenCollapsible(false);
+    m_splitter->addWidget(m_answerPanel);
+    m_splitter->addWidget(resultsPane);
+    m_splitter->setStretchFactor(0, 0);
+    m_splitter->setStretchFactor(1, 1);
+    connect(m_splitter, &QSplitter::splitterMoved, this,
+        [this] { m_chosenPanelHeight = m_answerPanel->height(); });
+
     auto *content = new QWidget;
     content->setObjectName(QStringLiteral("content"));
     auto *layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addLayout(form);
-    layout->addWidget(m_resultsView, 1);
+    layout->addWidget(m_splitter, 1);
     setCentralWidget(content);
 
     setTabOrder(m_nameField, m_findButton);
@@ -183,10 +219,48 @@ QString MainWindow::nameAsShown(QString text)
 
 void MainWindow::findName(const QString &name)
 {
-    const QByteArray typed = name.toUtf8();
-    m_results->setResults(m_nameTable,
-        lookupName(m_nameTable,
-            std::string_view(typed.constData(), static_cast<std::size_t>(typed.size()))));
+    const QByteArray utf8 = name.toUtf8();
+    const std::string_view typed(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+    m_results->setResults(nameTable(), lookupName(nameTable(), typed), &glossary());
+
+    const TextAnswer answer = m_answers.answerText(typed);
+    m_answerPanel->setAnswer(answer);
+    m_answerPanel->setVisible(!answer.words.empty());
+    fitAnswerPanel();
+    orderFocusThroughAnswer();
+}
+
+void MainWindow::fitAnswerPanel()
+{
+    if (m_answerPanel->isHidden())
+        return;
+    const int room = m_splitter->height() - m_splitter->handleWidth();
+    const int resultsLeast = m_splitter->widget(1)->minimumSizeHint().height();
+    if (room <= resultsLeast)
+        return; // not laid out yet: the next resize fits it
+    const int wanted = m_chosenPanelHeight > 0
+        ? m_chosenPanelHeight
+        : std::min(m_answerPanel->neededHeight(m_splitter->width()),
+            static_cast<int>(room * kAnswerShare));
+    const int panel = std::clamp(wanted, 1, room - resultsLeast);
+    m_splitter->setSizes({panel, room - panel});
+}
+
+void MainWindow::orderFocusThroughAnswer()
+{
+    // Tab goes from Find through the answer's buttons to the list.
+    QWidget *previous = m_findButton;
+    for (QWidget *control : m_answerPanel->focusableControls()) {
+        setTabOrder(previous, control);
+        previous = control;
+    }
+    setTabOrder(previous, m_resultsView);
+}
+
+void MainWindow::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    fitAnswerPanel();
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)

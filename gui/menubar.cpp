@@ -89,7 +89,8 @@ void MenuBar::createEditMenu()
 void MenuBar::createHelpMenu()
 {
     m_helpMenu = makeMenu(QStringLiteral("HelpMenu"), tr("&Help"));
-    m_help = addItem(m_helpMenu.get(), QStringLiteral("HelpHelp"), tr("&Help..."), QKeySequence());
+    m_help = addItem(m_helpMenu.get(), QStringLiteral("HelpHelp"), tr("&Help..."),
+        QKeySequence(QKeySequence::HelpContents));
     m_about = addItem(
         m_helpMenu.get(), QStringLiteral("HelpAbout"), tr("&About Quillora..."), QKeySequence());
     m_about->setMenuRole(QAction::AboutRole);

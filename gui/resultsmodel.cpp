@@ -32,24 +32,26 @@ ResultsModel::ResultsModel(QObject *parent)
     : QAbstractTableModel(parent)
 { }
 
-void ResultsModel::setResults(const NameTable &table, const LookupResult &rows)
+void ResultsModel::setResults(
+    const NameTable &table, const LookupResult &rows, const Glossary *glossary)
 {
-    fill(table, rows);
+    fill(table, rows, glossary);
 }
 
-void ResultsModel::setResults(const NameTable &table, const std::vector<ResultRow> &rows)
+void ResultsModel::setResults(
+    const NameTable &table, const std::vector<ResultRow> &rows, const Glossary *glossary)
 {
-    fill(table, rows);
+    fill(table, rows, glossary);
 }
 
 template <typename Rows>
-void ResultsModel::fill(const NameTable &table, const Rows &rows)
+void ResultsModel::fill(const NameTable &table, const Rows &rows, const Glossary *glossary)
 {
     beginResetModel();
     m_rows.clear();
     m_rows.reserve(rows.size());
     for (const ResultRow row : rows) {
-        const RowDetails details = rowDetails(table, row);
+        const RowDetails details = rowDetails(table, row, glossary);
         m_rows.push_back({fromUtf8(row.english), fromUtf8(row.hawaiian), row.kind,
             shownDetails(formatRowDetails(details)), fromUtf8(details.modernSpelling)});
     }

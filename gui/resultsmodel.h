@@ -9,6 +9,7 @@
 
 namespace quillora {
 
+class Glossary;
 class NameTable;
 
 /// The rows of one search, as the results list shows them: the English name and the Hawaiian form
@@ -17,7 +18,7 @@ class NameTable;
 /// - Qt::DisplayRole: the English name (column 0) or the Hawaiian form (column 1);
 /// - Qt::FontRole: bold for an exact match, italic for the letter-by-letter row, in both cells;
 /// - Qt::ToolTipRole and Qt::AccessibleDescriptionRole: the row's details (kind of match, source,
-///   note, modern spelling, how to say the form), one line each;
+///   note, the form as a Hawaiian word, modern spelling, how to say the form), one line each;
 /// - Qt::AccessibleTextRole: on the English cell, the whole row in a sentence ("Kathy, Hawaiian
 ///   Kakai, exact match"), so that a screen reader on the row's first cell hears all of it;
 /// - MarkRole and ModernSpellingRole below.
@@ -45,11 +46,14 @@ public:
 
     explicit ResultsModel(QObject *parent = nullptr);
 
-    /// Replaces every row by the rows of a lookup in `table`; the model keeps its own copy of
-    /// what it shows, so `rows` may go once this returns.
-    void setResults(const NameTable &table, const LookupResult &rows);
+    /// Replaces every row by the rows of a lookup in `table`; with a glossary, each row's details
+    /// say whether its form is also a Hawaiian word. The model keeps its own copy of what it
+    /// shows, so `rows` may go once this returns.
+    void setResults(
+        const NameTable &table, const LookupResult &rows, const Glossary *glossary = nullptr);
     /// The same for rows made some other way, whose table rows, if any, are rows of `table`.
-    void setResults(const NameTable &table, const std::vector<ResultRow> &rows);
+    void setResults(const NameTable &table, const std::vector<ResultRow> &rows,
+        const Glossary *glossary = nullptr);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -70,7 +74,7 @@ public:
 
 private:
     template <typename Rows>
-    void fill(const NameTable &table, const Rows &rows);
+    void fill(const NameTable &table, const Rows &rows, const Glossary *glossary);
     struct Row
     {
         QString english;

@@ -2,8 +2,10 @@
 
 Finds the program in the accessibility tree, then its name field, Find button and results list
 by their accessible names; types a name into the field and presses Find through AT-SPI alone;
-and reads the result rows, each of which must say its English name, Hawaiian form and kind of
-match. Exits with 0 when all is found, 1 otherwise.
+reads the result rows, each of which must say its English name, Hawaiian form and kind of match;
+and reads the answer above them: the buttons of the best form, named with the form they act on,
+and the lines that say where the form comes from and how to say it. Exits with 0 when all is
+found, 1 otherwise.
 """
 import re
 import sys
@@ -45,3 +47,24 @@ def rows():
 for name in wait_for("rows that read 'Kathy, Hawaiian ..., exact match' and '... letter by letter'",
                      rows):
     print(f"row: {name}")
+
+
+# The answer: Kathy's established form, with its buttons and its lines, in an area named Answer.
+answer = wait_for("the answer area 'Answer'",
+                  lambda: next((node for node in descendants(app)
+                                if node.name == "Answer" and node.childCount > 0), None))
+say = wait_for("a push button 'Say It: ...' in the answer",
+               lambda: next((node for node in descendants(answer)
+                             if node.getRole() == pyatspi.ROLE_PUSH_BUTTON
+                             and node.name.startswith("Say It: ")), None))
+form = say.name[len("Say It: "):]
+copy = wait_for(f"the push button 'Copy: {form}'",
+                lambda: control(answer, pyatspi.ROLE_PUSH_BUTTON, f"Copy: {form}"))
+print(f"answer: {say.name!r} ({say.description!r}), {copy.name!r}")
+lines = [node.name for node in descendants(answer)
+         if node.getRole() == pyatspi.ROLE_LABEL and node.name]
+for line in lines:
+    print(f"answer line: {line}")
+if not any(line.startswith("Say it ") and "; syllables " in line for line in lines):
+    print("the answer does not say how to say the form")
+    sys.exit(1)

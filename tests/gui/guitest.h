@@ -3,6 +3,7 @@
 // What the GUI tests share: warnings that fail, a clean slate of windows, and a main window on a
 // name list of the test's own.
 
+#include "engine/glossary.h"
 #include "engine/nametable.h"
 #include "gui/mainwindow.h"
 
@@ -42,11 +43,20 @@ inline NameTable nameTable(const std::string &list)
     return parseNameList(list);
 }
 
-/// A main window without menus on the given name list, shown. The caller owns it.
-inline std::unique_ptr<MainWindow> shownMainWindow(
-    const std::string &list, SpeechPlayer::SayFunction say = {})
+/// A glossary of the test's own, from lines of the glossary's format
+/// ("plain<TAB>word<TAB>meaning<TAB>category<TAB>sure"); its bad lines are left out.
+inline Glossary glossary(const std::string &lines)
 {
-    auto window = std::make_unique<MainWindow>(nullptr, nameTable(list), std::move(say));
+    return parseGlossary(lines).glossary;
+}
+
+/// A main window without menus on the given name list and glossary (none by default, so that no
+/// form is a Hawaiian word), shown. The caller owns it.
+inline std::unique_ptr<MainWindow> shownMainWindow(
+    const std::string &list, SpeechPlayer::SayFunction say = {}, Glossary words = {})
+{
+    auto window
+        = std::make_unique<MainWindow>(nullptr, nameTable(list), std::move(words), std::move(say));
     window->show();
     return window;
 }

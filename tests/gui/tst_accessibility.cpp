@@ -3,6 +3,7 @@
 // Help and About texts; and the main window used from the keyboard alone.
 
 #include "gui/aboutwindow.h"
+#include "gui/answerpanel.h"
 #include "gui/appcontroller.h"
 #include "gui/helpwindow.h"
 #include "gui/mainwindow.h"
@@ -186,9 +187,16 @@ void TestAccessibility::theKeyboardAloneReachesEveryControl()
     press(Qt::Key_Return);
     QCOMPARE(m_window->results()->rowCount(), 4);
 
-    // Tab goes to Find, then into the list, then round to the field; Shift+Tab goes back.
+    // Tab goes to Find, through the answer's buttons, then into the list, then round to the
+    // field; Shift+Tab goes back.
     press(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), m_window->findButton());
+    const QList<QWidget *> answer = m_window->answerPanel()->focusableControls();
+    QCOMPARE(answer.size(), 2); // Say It and Copy of Kakai
+    for (QWidget *control : answer) {
+        press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), control);
+    }
     press(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), m_window->resultsView());
     press(Qt::Key_Tab);
@@ -202,7 +210,11 @@ void TestAccessibility::theKeyboardAloneReachesEveryControl()
     press(Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), u"Kathie\tKaki\nCathy\tKakalina\n"_s);
 
-    // Space on the focused Find button searches again.
+    // Shift+Tab goes back through the answer to Find, and Space on Find searches again.
+    for (qsizetype i = answer.size() - 1; i >= 0; --i) {
+        press(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), answer[i]);
+    }
     press(Qt::Key_Tab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), m_window->findButton());
     m_window->findName(u"Zebulon"_s);

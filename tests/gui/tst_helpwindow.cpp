@@ -66,6 +66,7 @@ private slots:
     void helpTextEndsEachLineWithCarriageReturn();
     void windowSettings();
     void rendersHelpText();
+    void helpTellsOfTheAnswerAfterTheLetterByLetterMethod();
     void helpAgainRaisesSameWindowUnchanged();
     void helpAfterCloseShowsFreshWindowAtTop();
     void fieldCoversWindowWhenResized();
@@ -130,8 +131,8 @@ void TestHelpWindow::rendersHelpText()
 
     QCOMPARE(
         stretches(field, [](const QTextCharFormat &f) { return f.fontWeight() >= QFont::Bold; }),
-        (QStringList{
-            u"Quillora - Help"_s, u"bold font"_s, u"Letter-By-Letter Translation Method"_s}));
+        (QStringList{u"Quillora - Help"_s, u"bold font"_s, u"Letter-By-Letter Translation Method"_s,
+            u"The Answer"_s, u"bold"_s}));
     QCOMPARE(stretches(field, [](const QTextCharFormat &f) { return f.fontItalic(); }),
         QStringList{u"italic font"_s});
     QCOMPARE(stretches(field,
@@ -139,6 +140,30 @@ void TestHelpWindow::rendersHelpText()
                      return f.hasProperty(QTextFormat::FontPointSize) && f.fontPointSize() != 12;
                  }),
         QStringList());
+}
+
+void TestHelpWindow::helpTellsOfTheAnswerAfterTheLetterByLetterMethod()
+{
+    const QStringList lines = helpField(shownHelp())->toPlainText().split(u'\n');
+    // The third paragraph says when the letter-by-letter method is used.
+    QVERIFY(lines[8].contains(u"that is sometimes used when no translation exists for a given "
+                              "name."_s));
+    // The section on the answer comes after the method's example, and tells of the answer, the
+    // row tooltips, the context menu, Say It and F1.
+    const qsizetype example = lines.indexOf(
+        u"Vowels always remain the same. Consonants are separated with a vowel. For example, "
+        "Barbara would translate to PALAPALA in Hawaiian because we must insert a vowel between "
+        "the \"r\" and \"b\" letters of the name."_s);
+    const qsizetype answer = lines.indexOf(u"The Answer"_s);
+    QVERIFY(example == 21);
+    QVERIFY(answer > example);
+    const QString section = lines.mid(answer).join(u'\n');
+    for (const QString &topic :
+        {u"Above the list, each search shows its answer"_s, u"not a traditional form"_s,
+            u"closest names"_s, u"not a name in use"_s, u"an apostrophe will do for the ʻokina"_s,
+            u"warning sign"_s, u"\"Say It\""_s, u"\"Copy Plain Letters\""_s,
+            u"Rest the pointer on a row"_s, u"Shift+F10"_s, u"Press F1"_s})
+        QVERIFY2(section.contains(topic), qPrintable(topic));
 }
 
 void TestHelpWindow::helpAgainRaisesSameWindowUnchanged()

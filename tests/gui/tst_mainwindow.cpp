@@ -100,6 +100,11 @@ private slots:
 
 private:
     QWidget *content() const { return m_window->centralWidget(); }
+    // Where a control lies in the content area.
+    QRect inContent(const QWidget *control) const
+    {
+        return QRect(control->mapTo(content(), QPoint(0, 0)), control->size());
+    }
 
     std::unique_ptr<MainWindow> m_window;
 };
@@ -124,7 +129,7 @@ void TestMainWindow::controlsSitWhereTheDesignPutsThem()
     QCOMPARE(content()->size(), QSize(400, 500));
     auto *control = content()->findChild<QWidget *>(name);
     QVERIFY(control);
-    QCOMPARE(control->geometry(), geometry);
+    QCOMPARE(inContent(control), geometry);
 }
 
 void TestMainWindow::windowHasItsTitleTextsAndColumns()
@@ -179,10 +184,11 @@ void TestMainWindow::theFieldAndTheListTakeTheRoomTheWindowGains()
     // The field and the list take what the window gains; the rest keep their place and size.
     QCOMPARE(m_window->nameField()->geometry(), QRect(20, 35, content.width() - 142, 22));
     QCOMPARE(m_window->findButton()->geometry(), QRect(content.width() - 100, 35, 80, 22));
-    QCOMPARE(m_window->resultsView()->geometry(),
-        QRect(0, 100, content.width(), content.height() - 100));
+    QCOMPARE(
+        inContent(m_window->resultsView()), QRect(0, 100, content.width(), content.height() - 100));
     QCOMPARE(this->content()->findChild<QLabel *>(u"sName"_s)->pos(), QPoint(20, 14));
-    QCOMPARE(this->content()->findChild<QLabel *>(u"sResults"_s)->pos(), QPoint(20, 78));
+    QCOMPARE(
+        inContent(this->content()->findChild<QLabel *>(u"sResults"_s)).topLeft(), QPoint(20, 78));
 }
 
 void TestMainWindow::theWindowFitsItsScreen()
@@ -201,6 +207,17 @@ void TestMainWindow::theWindowFitsItsScreen()
                        .arg(screen.height())));
     if (screen.height() >= 600)
         QCOMPARE(window.centralWidget()->size(), QSize(400, 500));
+
+    // An answer of several forms leaves the window its size, the list its rows, and scrolls.
+    window.findName(u"Kathy Cathy Katherine Kathy"_s);
+    auto *answer = window.centralWidget()->findChild<QAbstractScrollArea *>(u"AnswerPanel"_s);
+    QVERIFY(answer && answer->isVisible());
+    QTRY_VERIFY(answer->height() > 0);
+    QVERIFY(window.width() <= screen.width() && window.height() <= screen.height());
+    const QTreeView *list = window.resultsView();
+    QVERIFY2(list->viewport()->height() >= 3 * list->sizeHintForRow(0),
+        qPrintable(u"the list shows %1 pixels"_s.arg(list->viewport()->height())));
+    QVERIFY(list->height() >= answer->height());
 }
 
 void TestMainWindow::findByClickAndByReturnListsTheWorkedExample_data()

@@ -69,6 +69,7 @@ private slots:
     void itemsCarryTheirRoles();
     void theMainWindowShowsTheMenus();
     void shortcutsWorkInWindowsWithoutAMenuBar();
+    void f1OpensHelpFromAnyWindow();
     void helpAndAboutOpenTheirWindows();
     void editCommandsActOnTheFocusedField();
     void editItemsAreEnabledWhereTheyCanAct_data();
@@ -101,7 +102,7 @@ void TestMenuBar::menusHoldTheirItemsInOrder_data()
         << u"HelpMenu"_s << u"&Help"_s
         << QStringList{u"HelpHelp"_s, u"HelpAbout"_s}
         << QStringList{u"&Help..."_s, u"&About Quillora..."_s}
-        << QStringList{QString(), QString()};
+        << QStringList{u"F1"_s, QString()};
     // clang-format on
 }
 
@@ -161,6 +162,22 @@ void TestMenuBar::shortcutsWorkInWindowsWithoutAMenuBar()
     QSignalSpy triggered(controller.menuBar()->quitAction(), &QAction::triggered);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::ControlModifier);
     QCOMPARE(triggered.size(), 1);
+}
+
+void TestMenuBar::f1OpensHelpFromAnyWindow()
+{
+    // From the name field of the main window, and again from the help window itself, which
+    // stays the one help window.
+    AppController controller(quillora::test::nameTable(kKathyList));
+    controller.showMainWindow();
+    QVERIFY(QTest::qWaitForWindowActive(controller.mainWindow()));
+    QCOMPARE(QApplication::focusWidget(), controller.mainWindow()->nameField());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    QWidget *help = controller.helpWindow();
+    QVERIFY(help && help->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(help));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    QCOMPARE(controller.helpWindow(), help);
 }
 
 void TestMenuBar::helpAndAboutOpenTheirWindows()

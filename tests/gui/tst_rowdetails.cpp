@@ -50,6 +50,8 @@ private slots:
     void eachCellShowsItsRowsDetails();
     void theTooltipFollowsThePointerFromRowToRow();
     void aLongTypedNameKeepsTheTooltipShort();
+    void aFormThatIsAHawaiianWordSaysSoWithItsMeaning_data();
+    void aFormThatIsAHawaiianWordSaysSoWithItsMeaning();
 
 private:
     // Rests the pointer on the cell until its tooltip shows, and returns the tooltip's text.
@@ -123,6 +125,36 @@ void TestRowDetails::aLongTypedNameKeepsTheTooltipShort()
     QVERIFY2(lines[2].startsWith(u"Say it: ˌka·ka·ˌhi·ka"_s), qPrintable(lines[2]));
     QCOMPARE(lines[2].size(), ResultsModel::kMaxDetailsLineLength);
     QVERIFY(lines[2].endsWith(QChar(0x2026)));
+}
+
+void TestRowDetails::aFormThatIsAHawaiianWordSaysSoWithItsMeaning_data()
+{
+    QTest::addColumn<bool>("bundled");
+    QTest::newRow("a glossary of the window's own") << false;
+    QTest::newRow("the bundled glossary, by default") << true;
+}
+
+void TestRowDetails::aFormThatIsAHawaiianWordSaysSoWithItsMeaning()
+{
+    // Cora has no line; made letter by letter it is Kola, a word a parent would want to know of.
+    QFETCH(bool, bundled);
+    if (bundled) {
+        m_window = std::make_unique<MainWindow>(nullptr);
+    } else {
+        m_window = quillora::test::shownMainWindow(kDavidList, {},
+            quillora::test::glossary(
+                "kola\t\thard, stiff; sexually excited, erect\tsexual\tsure\n"));
+    }
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_window->findName(u"Cora"_s);
+    const int last = m_window->results()->rowCount() - 1;
+    const QString details = tooltipOf(last, 1);
+    QVERIFY2(details.contains(
+                 u"\nAlso a Hawaiian word: kola \"hard, stiff; sexually excited, erect\"\n"_s),
+        qPrintable(details));
+    QCOMPARE(m_window->results()->index(last, 0).data(Qt::AccessibleDescriptionRole).toString(),
+        details);
 }
 
 QString TestRowDetails::tooltipOf(int row, int column)

@@ -1,13 +1,19 @@
-// The Help and About windows follow the desktop's palette: under a dark theme their texts are
-// light on a dark ground, as readable (4.5:1 or better) as under a light one.
+// The Help and About windows and the main window's answer follow the desktop's palette: under a
+// dark theme their texts are light on a dark ground, as readable (4.5:1 or better) as under a
+// light one.
 
 #include "gui/aboutwindow.h"
+#include "gui/answerpanel.h"
 #include "gui/helpwindow.h"
+#include "gui/mainwindow.h"
 #include "gui/rowcolors.h"
 #include "tests/gui/guitest.h"
 
 #include <QAbstractScrollArea>
+#include <QGroupBox>
 #include <QHash>
+#include <QLabel>
+#include <QStyleOptionGroupBox>
 #include <QtTest>
 
 #include <memory>
@@ -81,6 +87,8 @@ private slots:
 
     void textsAreReadableOnThePalettesGround_data();
     void textsAreReadableOnThePalettesGround();
+    void theAnswerIsReadableOnThePalettesGround_data();
+    void theAnswerIsReadableOnThePalettesGround();
 };
 
 void TestThemes::textsAreReadableOnThePalettesGround_data()
@@ -131,6 +139,53 @@ void TestThemes::textsAreReadableOnThePalettesGround()
     QVERIFY2(shown.contrast >= 4.5,
         qPrintable(
             u"text contrast %1:1 on %2"_s.arg(shown.contrast, 0, 'f', 2).arg(shown.ground.name())));
+}
+
+void TestThemes::theAnswerIsReadableOnThePalettesGround_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("dark") << true;
+    QTest::newRow("light") << false;
+}
+
+void TestThemes::theAnswerIsReadableOnThePalettesGround()
+{
+    // Every line of the answer, the headings of its words and a caution included.
+    QFETCH(bool, dark);
+    if (dark)
+        QApplication::setPalette(darkPalette());
+    const auto window = quillora::test::shownMainWindow(
+        "Ann\tAna\ttrad:usage\t\t\nKawika\tKawika\thaw:name\tHawaiian form of David\tKāwika\n", {},
+        quillora::test::glossary("kola\t\thard, stiff; sexually excited, erect\tsexual\tsure\n"));
+    window->resize(500, 900);
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window->findName(u"Ann Kawika Cora"_s);
+    const QColor ground = QApplication::palette().color(QPalette::Window);
+
+    QList<QPair<QString, QImage>> texts;
+    for (QLabel *label : window->answerPanel()->findChildren<QLabel *>()) {
+        if (!label->text().isEmpty())
+            texts.append({label->text(), label->grab().toImage()});
+    }
+    for (QGroupBox *word : window->answerPanel()->findChildren<QGroupBox *>()) {
+        QStyleOptionGroupBox option;
+        option.initFrom(word);
+        option.text = word->title();
+        option.subControls = QStyle::SC_GroupBoxLabel;
+        const QRect title = word->style()->subControlRect(
+            QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, word);
+        texts.append({word->title(), word->grab(title).toImage()});
+    }
+    QVERIFY(texts.size() >= 10);
+    for (const auto &[text, image] : std::as_const(texts)) {
+        const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
+        const Shown shown = shownIn(pixels, pixels.rect());
+        QVERIFY2(contrastRatio(shown.ground, ground) < 1.1,
+            qPrintable(
+                u"%1: ground %2, the window's %3"_s.arg(text, shown.ground.name(), ground.name())));
+        QVERIFY2(shown.contrast >= 4.5,
+            qPrintable(u"%1: contrast %2:1"_s.arg(text).arg(shown.contrast, 0, 'f', 2)));
+    }
 }
 
 QTEST_MAIN(TestThemes)
