@@ -6,7 +6,8 @@ Inputs, all committed beside this file (README.md describes them):
     Dictionary's entries for those names and espeak-ng's readings of them
     (missing readings are read by espeak-ng and added);
   * the reviewed tables: curated.tsv, related.tsv, hawaiian-names.tsv,
-    romance.tsv, readings.tsv, screen.tsv, top-names-2020-2024.txt and
+    romance.tsv, readings.tsv, screen.tsv, the lists of the most given names
+    (top-names-2000-2024.txt, top-names-2020-2024.txt) and
     top-names-without-form.tsv.
 
 The passes: names -> established lines -> readings -> rule forms -> checks
@@ -72,7 +73,7 @@ def build(inputs_dir: Path, tables_dir: Path, refresh_espeak: bool = False,
     romance = tables.load_romance(t / "romance.tsv")
     reviewed = tables.load_reviewed_readings(t / "readings.tsv")
     screen = tables.load_screen(t / "screen.tsv")
-    top_names = tables.load_top_names(t / "top-names-2020-2024.txt")
+    top_names = tables.load_top_lists(t)
     top_without_form = tables.load_top_without_form(t / "top-names-without-form.tsv")
 
     selected = listing.select_names(births, cmu, top_names, romance)

@@ -202,8 +202,8 @@ def report(nl: NameList, births: Births, selected: list[str], haw: HawaiianNames
     for top in (500, 1000, 5000):
         have = sum(1 for k in order[:top] if k in present)
         out.append(f"coverage of top {top}: {have}/{top} = {100.0 * have / top:.1f}%")
-    out.append(f"top names 2020-2024: {sum(n.lower() in present for n in top_names)}"
-               f"/{len(top_names)} have a line")
+    out.append(f"most given names (2000-2024, 2020-2024): "
+               f"{sum(n.lower() in present for n in top_names)}/{len(top_names)} have a line")
     out += [f"{key}: {stats[key]}" for key in sorted(stats)]
     warnings = [f"{x.english}: {x.hawaiian} has 4+ vowels in a row" for x in lines
                 if hawaiian.many_vowels(x.hawaiian)]

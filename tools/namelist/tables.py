@@ -261,10 +261,20 @@ def load_screen(path: Path) -> Screen:
 
 
 # --------------------------------------------------------------------------
-# top-names-2020-2024.txt and top-names-without-form.tsv
+# top-names-*.txt and top-names-without-form.tsv
 # --------------------------------------------------------------------------
+# The lists of the most given names (top_names.py writes them): every name of
+# them must have a line.
+TOP_LISTS = ("top-names-2000-2024.txt", "top-names-2020-2024.txt")
+
+
 def load_top_names(path: Path) -> list[str]:
     return [_english_name(path, lineno, name) for lineno, (name,) in read_rows(path, 1, 1)]
+
+
+def load_top_lists(folder: Path) -> list[str]:
+    """The names of every list of TOP_LISTS, each once, in list order."""
+    return list(dict.fromkeys(n for f in TOP_LISTS for n in load_top_names(folder / f)))
 
 
 def load_top_without_form(path: Path) -> dict[str, str]:

@@ -90,7 +90,9 @@ class TheList(unittest.TestCase):
                 self.assertFalse(hawaiian.stutters(x.hawaiian))
 
     def test_every_frequent_name_has_a_line_or_a_reason(self):
-        top = tables.load_top_names(HERE / "top-names-2020-2024.txt")
+        top = tables.load_top_lists(HERE)
+        self.assertEqual(len(top), len(set(top)))
+        self.assertGreaterEqual(len(top), 1000)
         exempt = tables.load_top_without_form(HERE / "top-names-without-form.tsv")
         self.assertEqual([n for n in top if n not in self.by_name and n not in exempt], [])
         self.assertEqual([n for n in exempt if n in self.by_name], [], "exemptions no longer needed")

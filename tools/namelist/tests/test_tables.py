@@ -76,9 +76,11 @@ class BadLines(unittest.TestCase):
 
     def test_births_name_the_bad_line_and_a_stale_file(self):
         header = f"# names given at least {inputs.SSA_MIN_BIRTHS} times in all years\n"
-        cases = [(header + "ann\t100\t1\nbob\tmany\t2\n", "ssa-births.tsv:3: "),
-                 (header + "ann\t100\t1\nann\t100\t1\n", "ssa-births.tsv:3: "),
-                 ("# names given at least 1000 times in all years\nann\t100\t1\n",
+        ann = "ann\t100\t10\t1\n"
+        cases = [(header + ann + "bob\tmany\t2\t1\n", "ssa-births.tsv:3: "),
+                 (header + ann + ann, "ssa-births.tsv:3: "),
+                 (header + ann + "bob\t100\t1\n", "ssa-births.tsv:3: .*three counts"),
+                 ("# names given at least 1000 times in all years\n" + ann,
                   "refresh the inputs")]
         with tempfile.TemporaryDirectory() as tmp:
             path = Path(tmp) / "ssa-births.tsv"
@@ -97,6 +99,7 @@ class CommittedTables(unittest.TestCase):
         self.assertTrue(tables.load_romance(HERE / "romance.tsv"))
         self.assertTrue(tables.load_reviewed_readings(HERE / "readings.tsv"))
         self.assertTrue(tables.load_screen(HERE / "screen.tsv").words)
+        self.assertEqual(len(tables.load_top_names(HERE / "top-names-2000-2024.txt")), 1000)
         self.assertEqual(len(tables.load_top_names(HERE / "top-names-2020-2024.txt")), 200)
         self.assertTrue(tables.load_top_without_form(HERE / "top-names-without-form.tsv"))
         births = inputs.load_births(inputs.INPUTS / "ssa-births.tsv")
