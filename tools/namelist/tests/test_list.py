@@ -27,6 +27,11 @@ class Line:
                 return self.note[len(prefix):]
         return self.english
 
+    @property
+    def itself(self) -> bool:
+        """The name offered as itself, as it is given in Hawaii."""
+        return self.tag == "rule:spell" and self.hawaiian == self.english
+
 
 def read_list() -> list[Line]:
     return [Line(t) for t in LIST.read_text(encoding="utf-8").split("\n")]
@@ -44,6 +49,8 @@ class TheList(unittest.TestCase):
             if not line.by_rule:
                 cls.established.setdefault(line.hawaiian.lower(), set()).add(line.english)
         cls.screen = tables.load_screen(HERE / "screen.tsv")
+        cls.kept = {(w.english, w.form) for w in tables.load_word_forms(HERE / "word-forms.tsv")
+                    if w.decision == "keep"}
 
     def test_every_form_is_hawaiian_and_its_modern_spelling_spells_it(self):
         bad = [(x.english, x.hawaiian, p) for x in self.lines
@@ -63,10 +70,11 @@ class TheList(unittest.TestCase):
                      "Kalei", "Koa", "Makai", "Kainoa"):
             self.assertEqual(self.by_name[name][0].tag, "haw:name", name)
 
-    def test_no_form_is_a_screened_word_unless_the_screen_allows_its_name(self):
+    def test_no_form_is_a_screened_word_unless_decided_for_its_name(self):
+        # the screen allows an established form; word-forms.tsv keeps a word for a name
         for x in self.lines:
             word = self.screen.hit(x.hawaiian)
-            if word:
+            if word and (x.english, x.hawaiian) not in self.kept:
                 with self.subTest(line=(x.english, x.hawaiian)):
                     self.assertFalse(x.by_rule or word.startswith("~"))
                     self.assertTrue(self.screen.allows(word, x.english, x.form_owner))
@@ -74,12 +82,12 @@ class TheList(unittest.TestCase):
     def test_no_rule_form_is_another_names_established_form(self):
         for x in self.lines:
             owners = self.established.get(x.hawaiian.lower(), {x.english})
-            if x.by_rule and x.english not in owners:
+            if x.by_rule and x.english not in owners and not x.itself:
                 self.fail(f"{x.english} -> {x.hawaiian} is the form of {sorted(owners)}")
 
     def test_no_rule_form_respells_an_avoided_word_stutters_or_ends_in_kaka(self):
         for x in self.lines:
-            if not x.by_rule:
+            if not x.by_rule or x.itself:
                 continue
             low, plain = x.hawaiian.lower(), hawaiian.plain_vowels(x.hawaiian)
             with self.subTest(line=(x.english, x.hawaiian)):
@@ -164,6 +172,16 @@ class TheList(unittest.TestCase):
                 self.assertIn((eng, haw, tag, modern), have)
                 if note != "*":
                     self.assertEqual(have[(eng, haw, tag, modern)], note)
+
+    def test_names_given_in_hawaii_in_hawaiian_letters_come_first_as_themselves(self):
+        # and are not re-rendered (Leila was Lila, Aila Ela, Kailee Keli); the forms of
+        # the name they come from follow (Malakai: Malaki, Malachi's Bible form)
+        for name in ("Leila", "Laila", "Aila", "Kailee", "Malakai", "Leia", "Kane", "Aiko"):
+            lines = self.by_name[name]
+            with self.subTest(name=name):
+                self.assertTrue(lines[0].itself)
+                self.assertEqual([x for x in lines[1:] if x.by_rule], [])
+        self.assertEqual([x.hawaiian for x in self.by_name["Malakai"]], ["Malakai", "Malaki"])
 
     def test_faulty_forms_are_gone(self):
         # Forms once offered and wrong: a surname or dated reading (Isla, Mila), another

@@ -29,15 +29,29 @@ BAD_LINES = [
     (tables.load_curated, "curated.tsv", CURATED, "Ann\tAna\ttrad:bible\t\tĀnaka\n",
      "does not spell"),
     (load_related, "related.tsv", "Anne\tAnn\tspelling\n", "Annie\tAnn\tnickname\n",
-     "spelling or via"),
-    (load_related, "related.tsv", "Anne\tAnn\tspelling\n", "Annie\tAnna\tvia\n",
+     "relation must be"),
+    # a source without curated forms lends its line whole, never chosen forms
+    (load_related, "related.tsv", "Layla\tLeila\tspelling\n", "Annie\tAnna\tvia\tAna\n",
      "no curated form"),
+    (load_related, "related.tsv", "Sione\tAnn\tvia\t\tTongan form of Ann\n",
+     "Annie\tAnn\tvia\t\tnickname\n", "which form of Ann"),
     (load_related, "related.tsv", "Anne\tAnn\tspelling\tAna\n", "Annie\tAnn\tvia\tAna Anea\n",
      "no form Anea"),
     (tables.load_hawaiian_names, "hawaiian-names.tsv", "Kai\thaw\t\t\n", "Koa\tyes\t\t\n",
      "verdict"),
     (tables.load_hawaiian_names, "hawaiian-names.tsv", "Kai\thaw\t\t\n", "Kaʻu\thaw\t\t\n",
      "not Hawaiian"),
+    # every name that is not Hawaiian says whether it is offered as itself
+    (tables.load_hawaiian_names, "hawaiian-names.tsv", "Leila\tnot:other\t\t\tyes: said LAY-la\n",
+     "Lane\tnot:english\t\t\t\n", "as itself"),
+    (tables.load_hawaiian_names, "hawaiian-names.tsv", "Lee\tnot:english\t\t\tno: said LEE\n",
+     "Lane\tnot:english\t\t\tno\n", "as itself"),
+    (tables.load_hawaiian_names, "hawaiian-names.tsv", "Kai\thaw\t\t\n", "Koa\thaw\t\t\tyes\n",
+     "always offered as itself"),
+    (tables.load_word_forms, "word-forms.tsv", "Kayla\tKela\tkeep\twhy\n",
+     "Cora\tKola\tdrop\twhy\n", "decision"),
+    (tables.load_word_forms, "word-forms.tsv", "Kayla\tKela\tkeep\twhy\n",
+     "Cora\tKora\tavoid\twhy\n", "not Hawaiian"),
     (tables.load_romance, "romance.tsv", "Juan\tes\n", "Giulia\tit\n", "es or pt"),
     (tables.load_reviewed_readings, "readings.tsv", "Amir\tAH M IY R\twhy\n",
      "Nasir\tN AA S IY RR\twhy\n", "ARPAbet"),
@@ -101,6 +115,7 @@ class CommittedTables(unittest.TestCase):
         self.assertTrue(tables.load_screen(HERE / "screen.tsv").words)
         self.assertEqual(len(tables.load_top_names(HERE / "top-names-2000-2024.txt")), 1000)
         self.assertEqual(len(tables.load_top_names(HERE / "top-names-2020-2024.txt")), 200)
+        self.assertTrue(tables.load_word_forms(HERE / "word-forms.tsv"))
         self.assertTrue(tables.load_top_without_form(HERE / "top-names-without-form.tsv"))
         births = inputs.load_births(inputs.INPUTS / "ssa-births.tsv")
         cmu = inputs.load_cmudict(inputs.INPUTS / "cmudict-names.txt")
