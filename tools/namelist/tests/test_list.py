@@ -79,11 +79,13 @@ class TheList(unittest.TestCase):
                     self.assertFalse(x.by_rule or word.startswith("~"))
                     self.assertTrue(self.screen.allows(word, x.english, x.form_owner))
 
-    def test_no_rule_form_is_another_names_established_form(self):
+    def test_no_rule_form_is_another_names_established_form_unless_it_says_so(self):
         for x in self.lines:
             owners = self.established.get(x.hawaiian.lower(), {x.english})
             if x.by_rule and x.english not in owners and not x.itself:
-                self.fail(f"{x.english} -> {x.hawaiian} is the form of {sorted(owners)}")
+                with self.subTest(line=(x.english, x.hawaiian)):
+                    self.assertRegex(x.note, r"^same form as ")
+                    self.assertIn(x.note.removeprefix("same form as "), owners)
 
     def test_no_rule_form_respells_an_avoided_word_stutters_or_ends_in_kaka(self):
         for x in self.lines:
@@ -165,6 +167,11 @@ class TheList(unittest.TestCase):
             ("Phoenix", "Pinika", "rule:pron", "", ""), ("Roseanne", "Lokana", "rule:pron", "", ""),
             ("Beauty", "Piuki", "rule:pron", "", ""), ("Benoit", "Penawa", "rule:espeak", "", ""),
             ("Reed", "Lika", "rule:pron", "", ""),
+            # established forms a check had lost or the list lacked
+            ("Barbara", "Palapala", "trad:usage", "", ""),
+            ("Damien", "Kamiano", "trad:historic", "Saint Damien of Molokaʻi", ""),
+            ("Damian", "Kamiano", "trad:historic", "spelling of Damien", ""),
+            ("Lincoln", "Linekona", "trad:usage", "*", ""),
         ]
         have = {(x.english, x.hawaiian, x.tag, x.modern): x.note for x in self.lines}
         for eng, haw, tag, note, modern in pairs:
@@ -182,6 +189,16 @@ class TheList(unittest.TestCase):
                 self.assertTrue(lines[0].itself)
                 self.assertEqual([x for x in lines[1:] if x.by_rule], [])
         self.assertEqual([x.hawaiian for x in self.by_name["Malakai"]], ["Malakai", "Malaki"])
+
+    def test_a_names_own_form_comes_before_a_short_forms(self):
+        # William: Wiliama, then Bill's Pila; a short form given in its own right says
+        # its own sound before the form it borrows (Liam: Liama, then Wiliama)
+        firsts = {"William": ["Wiliama", "Pila"], "Benjamin": ["Peniamina", "Peni"],
+                  "Liam": ["Liama", "Wiliama"], "Lisa": ["Lika", "Elikapeka"],
+                  "Ellie": ["Eli", "Helena"], "Gail": ["Kela", "Apikaila"]}
+        for name, forms in firsts.items():
+            with self.subTest(name=name):
+                self.assertEqual([x.hawaiian for x in self.by_name[name]][:2], forms)
 
     def test_faulty_forms_are_gone(self):
         # Forms once offered and wrong: a surname or dated reading (Isla, Mila), another

@@ -48,6 +48,9 @@ BAD_LINES = [
      "Lane\tnot:english\t\t\tno\n", "as itself"),
     (tables.load_hawaiian_names, "hawaiian-names.tsv", "Kai\thaw\t\t\n", "Koa\thaw\t\t\tyes\n",
      "always offered as itself"),
+    (tables.load_shared, "shared-forms.tsv", "Ty\tKai\tsaid TIE\n", "Tate\tSeth\n", "fields"),
+    (tables.load_shared, "shared-forms.tsv", "Ty\tKai\tsaid TIE\n", "Ty\tKai\tagain\n",
+     "repeated"),
     (tables.load_word_forms, "word-forms.tsv", "Kayla\tKela\tkeep\twhy\n",
      "Cora\tKola\tdrop\twhy\n", "decision"),
     (tables.load_word_forms, "word-forms.tsv", "Kayla\tKela\tkeep\twhy\n",
@@ -116,6 +119,7 @@ class CommittedTables(unittest.TestCase):
         self.assertEqual(len(tables.load_top_names(HERE / "top-names-2000-2024.txt")), 1000)
         self.assertEqual(len(tables.load_top_names(HERE / "top-names-2020-2024.txt")), 200)
         self.assertTrue(tables.load_word_forms(HERE / "word-forms.tsv"))
+        self.assertTrue(tables.load_shared(HERE / "shared-forms.tsv"))
         self.assertTrue(tables.load_top_without_form(HERE / "top-names-without-form.tsv"))
         births = inputs.load_births(inputs.INPUTS / "ssa-births.tsv")
         cmu = inputs.load_cmudict(inputs.INPUTS / "cmudict-names.txt")
