@@ -1,6 +1,7 @@
 """Checks of the committed list, resources/namelist.txt, against the rules it
 is made by: what a reviewer of the list would look for first."""
 
+import re
 import unittest
 from pathlib import Path
 
@@ -21,11 +22,10 @@ class Line:
 
     @property
     def form_owner(self) -> str:
-        """The name whose form the line borrows ("via Elizabeth"), or its own."""
-        for prefix in ("via ", "spelling of "):
-            if self.note.startswith(prefix):
-                return self.note[len(prefix):]
-        return self.english
+        """The name whose form the line borrows ("via Elizabeth", "Tongan form
+        of David"), or its own."""
+        m = re.fullmatch(r"(?:via|spelling of|.* form of) ([A-Z][a-z]+)", self.note)
+        return m.group(1) if m else self.english
 
     @property
     def itself(self) -> bool:
@@ -172,6 +172,11 @@ class TheList(unittest.TestCase):
             ("Damien", "Kamiano", "trad:historic", "Saint Damien of Molokaʻi", ""),
             ("Damian", "Kamiano", "trad:historic", "spelling of Damien", ""),
             ("Lincoln", "Linekona", "trad:usage", "*", ""),
+            # Pacific Islander forms take the Hawaiian form of the name they are a form of
+            ("Sione", "Keoni", "trad:usage", "Tongan form of John", ""),
+            ("Siaosi", "Keoki", "trad:usage", "Tongan and Samoan form of George", ""),
+            ("Tevita", "Kawika", "trad:bible", "Tongan form of David", "Kāwika"),
+            ("Viliami", "Wiliama", "trad:usage", "Tongan form of William", ""),
         ]
         have = {(x.english, x.hawaiian, x.tag, x.modern): x.note for x in self.lines}
         for eng, haw, tag, note, modern in pairs:
