@@ -147,6 +147,9 @@ class TheList(unittest.TestCase):
             ("Sadie", "Kala", "trad:bible", "via Sarah", ""),
             ("Samual", "Kamuela", "trad:bible", "spelling of Samuel", ""),
             ("Moshe", "Moke", "trad:bible", "via Moses", ""),
+            ("Sean", "Keoni", "trad:usage", "via John", ""),
+            ("Daniela", "Kaniela", "trad:bible", "via Daniel", ""),
+            ("Natasha", "Nakalia", "rule:es", "via Natalia", ""),
             # rule forms that follow the spelling where a machine reading did not
             ("Tameka", "Kameka", "rule:spell", "", ""),
             ("Breeana", "Piliana", "rule:espeak", "", ""),
@@ -194,6 +197,9 @@ class TheList(unittest.TestCase):
                 self.assertTrue(lines[0].itself)
                 self.assertEqual([x for x in lines[1:] if x.by_rule], [])
         self.assertEqual([x.hawaiian for x in self.by_name["Malakai"]], ["Malakai", "Malaki"])
+        # another spelling of such a name takes its form (Layla was Lela)
+        self.assertEqual((self.by_name["Layla"][0].hawaiian, self.by_name["Layla"][0].note),
+                         ("Leila", "spelling of Leila"))
 
     def test_a_names_own_form_comes_before_a_short_forms(self):
         # William: Wiliama, then Bill's Pila; a short form given in its own right says
