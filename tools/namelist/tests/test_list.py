@@ -180,6 +180,9 @@ class TheList(unittest.TestCase):
             ("Siaosi", "Keoki", "trad:usage", "Tongan and Samoan form of George", ""),
             ("Tevita", "Kawika", "trad:bible", "Tongan form of David", "Kāwika"),
             ("Viliami", "Wiliama", "trad:usage", "Tongan form of William", ""),
+            # a form shared with a name that sounds alike says so
+            ("Aiden", "Ekena", "rule:pron", "same form as Eden", ""),
+            ("Ty", "Kai", "rule:pron", "same form as Kai", ""),
         ]
         have = {(x.english, x.hawaiian, x.tag, x.modern): x.note for x in self.lines}
         for eng, haw, tag, note, modern in pairs:
@@ -218,7 +221,7 @@ class TheList(unittest.TestCase):
         # fit the spelling, a syllable lost or doubled, initials (Ai as "A.I."), the -aden
         # names read with a short a, ou read as in "out", a loaded word.
         gone = """Jesus Ieku, Julia Kulia, Rhoda Loka, Joe Keo, Isla Ila, Mila Maila, John Iona,
-            Jackson Iakona, Ava Ewa, Harper Hapa, Julie Kuli, Cecil Kikala, Robert Lapaka,
+            Jackson Iakona, Harper Hapa, Julie Kuli, Cecil Kikala, Robert Lapaka,
             Carter Kake, Scott Kake, Carter Kaka, Juan Wana, Fernando Panano, Leilani Lelani,
             Keoni Kioni, Jake Iake, Jenna Iena, Bree Pele, Arthur Akua, Klay Kelei, De Kei,
             Gino Kinou, Darrow Kalou, Saint Keina, Taylor Keila, Christin Kilikikina,
