@@ -276,6 +276,8 @@ class SecondChoice(StrEnum):
     KEEP_R = "keep_r"     # an r after a vowel kept as l, as Bible forms keep it
                           # (Harper: Halapa)
     KEEP_ER = "keep_er"   # an r-coloured vowel keeps its r as l (Connor: Konola)
+    COPY_BEFORE = "copy_before"   # a cluster broken by a copy of the vowel before
+                                  # it, as Alapaki (Albert) is (Jensen: Kenekena)
 
 
 # Tried in this order.  Writing /eɪ/ as ei or /oʊ/ as ou is not among them:
@@ -283,7 +285,8 @@ class SecondChoice(StrEnum):
 # avoids (Kela as Keila, Kena as Keina, Seth's Keka as Keika).
 SECOND_CHOICES: tuple[tuple[SecondChoice, ...], ...] = (
     (SecondChoice.SPLIT,), (SecondChoice.KEEP_R,), (SecondChoice.KEEP_ER,),
-    (SecondChoice.KEEP_R, SecondChoice.KEEP_ER), (SecondChoice.SPLIT, SecondChoice.KEEP_R))
+    (SecondChoice.KEEP_R, SecondChoice.KEEP_ER), (SecondChoice.SPLIT, SecondChoice.KEEP_R),
+    (SecondChoice.COPY_BEFORE,))
 
 
 def _keep_r(units: list[Unit], options: tuple[SecondChoice, ...]) -> list[Unit]:
@@ -375,6 +378,8 @@ def _vowel_after(units: list[Unit], k: int, options: tuple[SecondChoice, ...]) -
         return following.h[0] if following else "a"
     if nxt.sounds in ((P.R,), (P.L,)):             # a copy of the next vowel: Kilikina
         return following.h[0] if x.sounds[0] in OBSTRUENTS and following else "a"
+    if SecondChoice.COPY_BEFORE in options and k > 0 and units[k - 1].is_vowel:
+        return units[k - 1].h[-1]
     return "a"
 
 
