@@ -127,5 +127,17 @@ class CommittedTables(unittest.TestCase):
         self.assertTrue(inputs.load_espeak_cache(inputs.INPUTS / "espeak-cache.tsv"))
 
 
+class ScreenAndGlossary(unittest.TestCase):
+    def test_every_screened_word_is_a_sure_word_of_the_glossary(self):
+        # the program tells the user what a kept word means from the glossary, and the
+        # screen holds only words whose meaning is sure
+        glossary = HERE.parents[1] / "resources" / "glossary.tsv"
+        sure = {fields[0] for _, fields in tables.read_rows(glossary, 5, 5)
+                if fields[4] == "sure"}
+        screen = tables.load_screen(HERE / "screen.tsv")
+        missing = sorted(w for w in [*screen.words, *screen.fragments] if w not in sure)
+        self.assertEqual(missing, [])
+
+
 if __name__ == "__main__":
     unittest.main()
