@@ -204,6 +204,14 @@ class TheList(unittest.TestCase):
         self.assertEqual((self.by_name["Layla"][0].hawaiian, self.by_name["Layla"][0].note),
                          ("Leila", "spelling of Leila"))
 
+    def test_every_curated_form_is_in_the_list(self):
+        # no check made for rule forms removes an established form (Barbara keeps
+        # Palapala, which says two syllables twice; Catherine keeps Kakalina, a word)
+        have = {(x.english, x.hawaiian, x.tag) for x in self.lines}
+        missing = [(c.english, c.hawaiian) for c in tables.load_curated(HERE / "curated.tsv")
+                   if (c.english, c.hawaiian, c.tag) not in have]
+        self.assertEqual(missing, [])
+
     def test_a_names_own_form_comes_before_a_short_forms(self):
         # William: Wiliama, then Bill's Pila; a short form given in its own right says
         # its own sound before the form it borrows (Liam: Liama, then Wiliama)
