@@ -3,9 +3,7 @@
 // row side by side, on the bundled list and on synthetic tables of up to a million rows.
 #include "engine/bundled.h"
 #include "engine/lookup.h"
-#include "engine/names.h"
 #include "engine/nametable.h"
-#include "engine/resources.h"
 #include "engine/stringutils.h"
 #include "engine/tableimage.h"
 #include "engine/transliterate.h"
@@ -254,7 +252,8 @@ void parseBenchmark(benchmark::State &state, const std::string &text, Indexing i
 // What the program did at start before the table was built with it: parse and index the list.
 void BM_ParseBundled(benchmark::State &state)
 {
-    parseBenchmark(state, names::names(), state.range(0) != 0 ? Indexing::Build : Indexing::Skip);
+    parseBenchmark(state, std::string(bundledNameList()),
+        state.range(0) != 0 ? Indexing::Build : Indexing::Skip);
 }
 BENCHMARK(BM_ParseBundled)->ArgName("index")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
@@ -274,8 +273,7 @@ BENCHMARK(BM_ParseSynthetic)
 // What the program does at start now: the bundled table from its embedded image.
 void BM_BundledReady(benchmark::State &state)
 {
-    const std::string_view list
-        = resources::find(resources::kTextType, resources::kNameListId).value_or("");
+    const std::string_view list = bundledNameList();
     std::size_t rows = 0;
     for (auto _ : state) {
         const auto table = tableFromImage(bundledTableImage(), list);

@@ -1,4 +1,4 @@
-#include "listfile.h"
+#include "cli/listfile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "resultprinter.h"
+#include "cli/resultprinter.h"
 
 #include "engine/rowdetails.h"
 #include "engine/utf8.h"

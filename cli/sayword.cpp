@@ -1,4 +1,4 @@
-#include "sayword.h"
+#include "cli/sayword.h"
 
 #include "speech/synthesizer.h"
 #include "speech/wavfile.h"

@@ -1,10 +1,10 @@
-#include "bundled.h"
+#include "engine/bundled.h"
 
-#include "names.h"
-#include "resources.h"
-#include "tableimage.h"
+#include "engine/tableimage.h"
 
-// The image that nametable_image.S embeds with .incbin.
+// What namelist_resource.S and nametable_image.S embed with .incbin.
+extern "C" const char quillora_namelist_begin[];
+extern "C" const char quillora_namelist_end[];
 extern "C" const char quillora_nametable_image_begin[];
 extern "C" const char quillora_nametable_image_end[];
 
@@ -17,11 +17,16 @@ std::string_view bundledTableImage()
     return {quillora_nametable_image_begin, size};
 }
 
+std::string_view bundledNameList()
+{
+    const auto size = static_cast<std::size_t>(quillora_namelist_end - quillora_namelist_begin);
+    return {quillora_namelist_begin, size};
+}
+
 const NameTable &bundledNameTable()
 {
     static const NameTable table = [] {
-        const std::string_view list
-            = resources::find(resources::kTextType, resources::kNameListId).value_or("");
+        const std::string_view list = bundledNameList();
         if (auto fromImage = tableFromImage(bundledTableImage(), list))
             return *fromImage;
         // An image this build cannot read (it makes its own, so this does not happen): the

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "nametable.h"
+#include "engine/nametable.h"
 
 #include <string_view>
 
@@ -14,5 +14,8 @@ const NameTable &bundledNameTable();
 
 /// The embedded image of the bundled table, as the build made it.
 std::string_view bundledTableImage();
+
+/// The bundled name list (resources/namelist.txt), byte for byte as the build embedded it.
+std::string_view bundledNameList();
 
 } // namespace quillora

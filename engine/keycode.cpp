@@ -1,7 +1,7 @@
-#include "keycode.h"
+#include "engine/keycode.h"
 
-#include "textcase.h"
-#include "utf8.h"
+#include "engine/textcase.h"
+#include "engine/utf8.h"
 
 namespace quillora {
 

@@ -1,6 +1,6 @@
-#include "nameindex.h"
+#include "engine/nameindex.h"
 
-#include "utf8.h"
+#include "engine/utf8.h"
 
 #include <algorithm>
 #include <bit>

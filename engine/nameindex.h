@@ -2,7 +2,7 @@
 
 // Building and reading the index of a name table (see NameIndexData). Internal to the engine.
 
-#include "nametable_data.h"
+#include "engine/nametable_data.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,12 +1,12 @@
-#include "nametable.h"
+#include "engine/nametable.h"
 
-#include "keycode.h"
-#include "nameindex.h"
-#include "nametable_data.h"
-#include "normalize.h"
-#include "stringutils.h"
-#include "textcase.h"
-#include "utf8.h"
+#include "engine/keycode.h"
+#include "engine/nameindex.h"
+#include "engine/nametable_data.h"
+#include "engine/normalize.h"
+#include "engine/stringutils.h"
+#include "engine/textcase.h"
+#include "engine/utf8.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
-#include "normalize.h"
+#include "engine/normalize.h"
 
-#include "utf8.h"
+#include "engine/utf8.h"
 
 #include <utf8proc.h>
 

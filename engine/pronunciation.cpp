@@ -1,7 +1,7 @@
-#include "pronunciation.h"
+#include "engine/pronunciation.h"
 
-#include "textcase.h"
-#include "utf8.h"
+#include "engine/textcase.h"
+#include "engine/utf8.h"
 
 #include <cstddef>
 

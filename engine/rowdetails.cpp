@@ -1,8 +1,8 @@
-#include "rowdetails.h"
+#include "engine/rowdetails.h"
 
-#include "pronunciation.h"
-#include "textcase.h"
-#include "utf8.h"
+#include "engine/pronunciation.h"
+#include "engine/textcase.h"
+#include "engine/utf8.h"
 
 #include <optional>
 
@@ -10,13 +10,14 @@ namespace quillora {
 
 namespace {
 
-// The text trimmed, each control character (C0, DEL, C1) replaced by a space so that it cannot
+// The text trimmed, each control character (C0, DEL, C1) and each line or paragraph separator
+// (U+2028, U+2029, which a tooltip draws as a line break) replaced by a space so that it cannot
 // break a line of the details. Invalid bytes pass through as they are.
 std::string oneLine(std::string_view text)
 {
     std::u32string codePoints = utf8::decode(text::trimmed(text));
     for (char32_t &cp : codePoints) {
-        if (cp < 0x20 || (cp >= 0x7F && cp < 0xA0))
+        if (cp < 0x20 || (cp >= 0x7F && cp < 0xA0) || cp == 0x2028 || cp == 0x2029)
             cp = U' ';
     }
     return std::string(text::trimmed(utf8::encode(codePoints)));
@@ -82,7 +83,7 @@ std::string sourceInWords(std::string_view provenanceTag)
 }
 
 RowDetails rowDetails(MatchKind kind, std::string_view hawaiian, std::string_view provenanceTag,
-    std::string_view note, std::string_view modernSpelling)
+    std::string_view note, std::string_view modernSpelling, const Glossary *glossary)
 {
     RowDetails details;
     details.kind = matchKindInWords(kind);
@@ -98,15 +99,18 @@ RowDetails rowDetails(MatchKind kind, std::string_view hawaiian, std::string_vie
         details.syllableGuide = said->guide;
         details.respelling = said->respelling;
     }
+    if (glossary != nullptr)
+        details.wordNote = oneLine(wordNote(*glossary, hawaiian).text);
     return details;
 }
 
-RowDetails rowDetails(const NameTable &table, const ResultRow &row)
+RowDetails rowDetails(const NameTable &table, const ResultRow &row, const Glossary *glossary)
 {
     if (!row.tableRow)
-        return rowDetails(row.kind, row.hawaiian, {}, {}, {});
+        return rowDetails(row.kind, row.hawaiian, {}, {}, {}, glossary);
     const NameRecord record = table[*row.tableRow];
-    return rowDetails(row.kind, row.hawaiian, record.provenance, record.note, record.modern);
+    return rowDetails(
+        row.kind, row.hawaiian, record.provenance, record.note, record.modern, glossary);
 }
 
 std::string formatRowDetails(const RowDetails &details)
@@ -122,6 +126,7 @@ std::string formatRowDetails(const RowDetails &details)
     addLine(details.kind);
     addLine(details.source);
     addLine(details.note);
+    addLine(details.wordNote);
     if (!details.modernSpelling.empty())
         addLine("Modern spelling: " + details.modernSpelling);
     if (!details.syllableGuide.empty())

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "lookup.h"
+#include "engine/glossary.h"
+#include "engine/lookup.h"
 
 #include <string>
 #include <string_view>
@@ -23,6 +24,8 @@ struct RowDetails
     std::string syllables;
     std::string syllableGuide;
     std::string respelling;
+    /// The form as a Hawaiian word (see wordNote()): "Also a Hawaiian word: kuli "deaf; knee"".
+    std::string wordNote;
 
     bool operator==(const RowDetails &) const = default;
 };
@@ -42,17 +45,20 @@ std::string sourceInWords(std::string_view provenanceTag);
 /// spelling, and how to say the Hawaiian form (see pronounce(); the syllable fields stay empty for
 /// a form it cannot split). The letter-by-letter row is not in the list: its source is the rule,
 /// and `provenanceTag`, `note` and `modernSpelling` are ignored for it. The note and the modern
-/// spelling are trimmed, and any control character in them becomes a space, so that each stays on
-/// one line. Never fails.
+/// spelling are trimmed, and any control character (C0, DEL, C1) or line or paragraph separator
+/// (U+2028, U+2029) in them becomes a space, so that each stays on one line. With a glossary, the
+/// word note says whether the form is also a Hawaiian word. Never fails.
 RowDetails rowDetails(MatchKind kind, std::string_view hawaiian, std::string_view provenanceTag,
-    std::string_view note, std::string_view modernSpelling);
+    std::string_view note, std::string_view modernSpelling, const Glossary *glossary = nullptr);
 
 /// The details of a result row of a lookup in `table`: its kind, and for a row of the list its
-/// provenance, note and modern spelling as the table records them. Never fails.
-RowDetails rowDetails(const NameTable &table, const ResultRow &row);
+/// provenance, note and modern spelling as the table records them; with a glossary, its word
+/// note. Never fails.
+RowDetails rowDetails(
+    const NameTable &table, const ResultRow &row, const Glossary *glossary = nullptr);
 
 /// The details as plain text, one line per item and no line end after the last, each line starting
-/// with a capital: the kind, the source, the note, "Modern spelling: Kāwika" and
+/// with a capital: the kind, the source, the note, the word note, "Modern spelling: Kāwika" and
 /// "Say it: ka·WI·ka (kah-VEE-kah)"; empty items are left out. The same text serves as tooltip,
 /// accessible description and command-line output.
 std::string formatRowDetails(const RowDetails &details);

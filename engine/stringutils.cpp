@@ -1,7 +1,7 @@
-#include "stringutils.h"
+#include "engine/stringutils.h"
 
-#include "textcase.h"
-#include "utf8.h"
+#include "engine/textcase.h"
+#include "engine/utf8.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
-#include "tableimage.h"
+#include "engine/tableimage.h"
 
-#include "nametable_data.h"
+#include "engine/nametable_data.h"
 
 #include <array>
 #include <bit>

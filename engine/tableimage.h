@@ -1,6 +1,6 @@
 #pragma once
 
-#include "nametable.h"
+#include "engine/nametable.h"
 
 #include <optional>
 #include <string>

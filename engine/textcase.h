@@ -24,6 +24,14 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b);
 /// return, space), NEXT LINE (U+0085) and the Unicode separators (categories Zs, Zl, Zp).
 bool isWhiteSpace(char32_t codePoint);
 
+/// True for a letter that stands for a sound or a digit: categories Lu, Ll, Lt, Lo, Nd, Nl and No.
+/// Modifier letters (Lm, such as the ʻokina) and marks are not: alone they say nothing.
+bool isSpokenLetterOrDigit(char32_t codePoint);
+
+/// True for a character that shows nothing of its own: the control characters (Cc), the format
+/// characters (Cf, such as the zero-width space U+200B) and the line and paragraph separators.
+bool isInvisible(char32_t codePoint);
+
 /// `text` without the white space at its start and end.
 std::string_view trimmed(std::string_view text);
 

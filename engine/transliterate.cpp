@@ -1,7 +1,7 @@
-#include "transliterate.h"
+#include "engine/transliterate.h"
 
-#include "textcase.h"
-#include "utf8.h"
+#include "engine/textcase.h"
+#include "engine/utf8.h"
 
 #include <array>
 #include <string_view>
@@ -42,7 +42,8 @@ constexpr std::array<char32_t, 128> kAsciiFolded = [] {
     return folded;
 }();
 
-// IsConsonant() of a character that starts with this byte: p k h n l w m, either case.
+// Whether a mapped character that starts with this byte is a Hawaiian consonant: p k h n l w m,
+// either case. A character outside ASCII never is.
 constexpr std::array<bool, 256> kConsonantBytes = [] {
     std::array<bool, 256> consonants{};
     for (const char c : std::string_view("pkhnlwmPKHNLWM"))
@@ -56,16 +57,6 @@ bool isHawaiianConsonantByte(char c)
 }
 
 } // namespace
-
-bool IsUppercase(std::string_view text)
-{
-    return !text.empty() && text[0] >= 'A' && text[0] <= 'Z';
-}
-
-bool IsConsonant(std::string_view text)
-{
-    return !text.empty() && isHawaiianConsonantByte(text[0]);
-}
 
 std::string Translate(std::string_view name)
 {

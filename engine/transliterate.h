@@ -13,11 +13,4 @@ namespace quillora {
 /// through unchanged. Linear in the name's length; never fails.
 std::string Translate(std::string_view name);
 
-/// True when the first byte of `text` is an ASCII capital A..Z; false for the empty text.
-bool IsUppercase(std::string_view text);
-
-/// True when the first byte of `text`, lower-cased, is one of the Hawaiian consonants
-/// p k h n l w m; false for the empty text. A non-ASCII character is never a consonant.
-bool IsConsonant(std::string_view text);
-
 } // namespace quillora

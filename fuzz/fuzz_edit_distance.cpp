@@ -4,7 +4,7 @@
 // Input: the first byte gives the length of `a` (capped by what is left), the rest is `b`.
 #include "engine/stringutils.h"
 #include "engine/utf8.h"
-#include "fuzz_check.h"
+#include "fuzz/fuzz_check.h"
 #include "tests/reference/edit_distance.h"
 
 #include <algorithm>

@@ -9,7 +9,7 @@
 #include "engine/stringutils.h"
 #include "engine/tableimage.h"
 #include "engine/textcase.h"
-#include "fuzz_check.h"
+#include "fuzz/fuzz_check.h"
 #include "tests/reference/lookup.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 #include "engine/stringutils.h"
 #include "engine/textcase.h"
 #include "engine/utf8.h"
-#include "fuzz_check.h"
+#include "fuzz/fuzz_check.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,9 +1,9 @@
 // The tagged-text renderer on a real read-only text field (offscreen): never fails, ends on every
 // input, leaves exactly the text with its tags deleted, with a usable size on every character,
 // scrolled to the top and nothing selected.
-#include "fuzz_check.h"
-#include "windows/styledtextfield.h"
-#include "windows/tagrenderer.h"
+#include "fuzz/fuzz_check.h"
+#include "gui/styledtextfield.h"
+#include "gui/tagrenderer.h"
 
 #include <QApplication>
 #include <QScrollBar>
@@ -46,8 +46,8 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     application = new QApplication(*argc, *argv);
-    field = quillora::makeReadOnlyStyledField(
-        nullptr, QStringLiteral("EditField1"), QRect(0, 0, 402, 402));
+    field = quillora::makeReadOnlyStyledField(QStringLiteral("EditField1"));
+    field->resize(402, 402);
     return 0;
 }
 
@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // The field's own text, as the pass reads it: its line ends are paragraph breaks already, so a
     // CR and an LF that a tag kept apart stay two breaks when the tag goes.
     const QString expected = withoutTags(field->toPlainText());
-    quillora::RenderTaggedText(field);
+    quillora::renderTaggedText(field);
 
     if (field->toPlainText() != expected) {
         dump("input", bytes);

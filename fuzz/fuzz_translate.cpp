@@ -1,7 +1,7 @@
 // Translate on arbitrary bytes: never fails, and the vowel it inserts separates every pair of
 // Hawaiian consonants.
 #include "engine/transliterate.h"
-#include "fuzz_check.h"
+#include "fuzz/fuzz_check.h"
 
 #include <cstddef>
 #include <cstdint>

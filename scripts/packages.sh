@@ -15,7 +15,7 @@ QUILLORA_PACKAGES=(
     clang libclang-rt-14-dev                      # fuzzers (libFuzzer)
     clang-format                                  # the formatting check (clang-format 14)
     desktop-file-utils appstream                  # checks of the desktop entry and metainfo
-    dpkg-dev man-db groff-base gzip               # the Debian package and its man pages
+    dpkg-dev file man-db groff-base gzip          # the Debian package (CPack needs file) and man pages
 )
 
 # Installs every package of the list that is not installed yet; does nothing when all are.
@@ -30,11 +30,21 @@ quillora_install_packages() {
     if [ ${#missing[@]} -eq 0 ]; then
         return 0
     fi
-    echo "Installing missing packages: ${missing[*]}"
     local sudo=()
     if [ "$(id -u)" -ne 0 ]; then
+        if ! command -v sudo >/dev/null; then
+            {
+                echo "These Debian packages are missing, and installing them needs root, but sudo"
+                echo "is not installed. Install them as root, then run this again:"
+                echo "    su -c 'apt-get update && apt-get install --no-install-recommends ${missing[*]}'"
+                echo "(or install sudo as root and give yourself its use: apt-get install sudo;"
+                echo "adduser $(id -un) sudo; then log in again)."
+            } >&2
+            return 1
+        fi
         sudo=(sudo)
     fi
+    echo "Installing missing packages: ${missing[*]}"
     "${sudo[@]}" apt-get update -qq
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }

@@ -1,4 +1,4 @@
-#include "status.h"
+#include "speech/status.h"
 
 namespace quillora::speech {
 

@@ -1,12 +1,17 @@
-#include "synthesizer.h"
+#include "speech/synthesizer.h"
 
 #include "engine/textcase.h"
 #include "engine/utf8.h"
+#include "speech/playback.h"
 
 #include <espeak-ng/espeak_ng.h>
 
+#include <atomic>
+#include <chrono>
 #include <clocale>
+#include <condition_variable>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <exception>
 #include <filesystem>
@@ -31,6 +36,41 @@ Engine &engine()
     static Engine instance;
     return instance;
 }
+
+// How many calls of synthesize() and say() are running, waiting for the engine included. Kept
+// apart from the engine's mutex, which a call holds from start to end.
+struct Activity
+{
+    std::mutex mutex;
+    std::condition_variable idle;
+    int running = 0;
+};
+
+Activity &activity()
+{
+    static Activity instance;
+    return instance;
+}
+
+// Counts one call as running for as long as it lives.
+class Running
+{
+public:
+    Running()
+    {
+        const std::lock_guard<std::mutex> lock(activity().mutex);
+        ++activity().running;
+    }
+    ~Running()
+    {
+        Activity &state = activity();
+        const std::lock_guard<std::mutex> lock(state.mutex);
+        if (--state.running == 0)
+            state.idle.notify_all();
+    }
+    Running(const Running &) = delete;
+    Running &operator=(const Running &) = delete;
+};
 
 // Where a synthesis callback puts the samples. espeak-ng hands it back with every block.
 struct Collector
@@ -81,6 +121,30 @@ std::string comparableFolder(const std::string &folder)
     return error ? folder : canonical.string();
 }
 
+// The text as the message shows it, in quotes: what shows nothing of its own is written as its
+// code point, <U+200B>, so that the message says what was given.
+std::string shown(std::string_view text)
+{
+    std::string out = "\"";
+    for (const char32_t cp : utf8::decode(text)) {
+        if (text::isInvisible(cp)) {
+            char code[16];
+            std::snprintf(code, sizeof code, "<U+%04X>", static_cast<unsigned>(cp));
+            out += code;
+        } else {
+            utf8::append(out, cp);
+        }
+    }
+    return out + '"';
+}
+
+Status nothingToSay(std::string_view text)
+{
+    return {Error::EmptyText, "There is nothing to say in " + shown(text) + "."};
+}
+
+// Text is said when it is valid UTF-8 of a sensible length and holds at least one letter or
+// digit: punctuation, emoji, marks and invisible characters alone give espeak-ng's silence.
 Status checkText(std::string_view text)
 {
     if (text.size() > maxTextBytes) {
@@ -93,8 +157,11 @@ Status checkText(std::string_view text)
         if (cp >= 0xDC80 && cp <= 0xDCFF)
             return {Error::InvalidText, "The text is not valid UTF-8."};
     }
-    if (text::trimmed(text).empty())
-        return {Error::EmptyText, "There is nothing to say."};
+    bool sayable = false;
+    for (const char32_t cp : utf8::decode(text))
+        sayable = sayable || text::isSpokenLetterOrDigit(cp);
+    if (!sayable)
+        return nothingToSay(text);
     return {};
 }
 
@@ -224,10 +291,31 @@ Status unexpected(const std::exception *error)
 
 } // namespace
 
+namespace detail {
+
+namespace {
+// Constant-initialised, so set before any code of the program runs, the static initialisers of
+// the no-sound object library included.
+std::atomic<bool> g_playbackEnabled{true};
+} // namespace
+
+void disablePlayback()
+{
+    g_playbackEnabled = false;
+}
+
+bool playbackEnabled()
+{
+    return g_playbackEnabled;
+}
+
+} // namespace detail
+
 Synthesis synthesize(std::string_view text, const Options &options)
 {
     Synthesis result;
     try {
+        const Running running;
         result.status = checkText(text);
         if (!result.status.ok())
             return result;
@@ -240,7 +328,7 @@ Synthesis synthesize(std::string_view text, const Options &options)
         if (!result.status.ok())
             return {{}, std::move(result.status)};
         if (collector.samples.empty())
-            return {{}, {Error::EmptyText, "No sound came of the text."}};
+            return {{}, nothingToSay(text)};
         result.audio.samples = std::move(collector.samples);
     } catch (const std::exception &error) {
         return {{}, unexpected(&error)};
@@ -253,8 +341,11 @@ Synthesis synthesize(std::string_view text, const Options &options)
 Status say(std::string_view text, const Options &options)
 {
     try {
+        const Running running;
         if (Status checked = checkText(text); !checked.ok())
             return checked;
+        if (!detail::playbackEnabled())
+            return {Error::NoAudioDevice, "This program plays no sound."};
         Collector collector;
         collector.keep = false;
         const std::lock_guard<std::mutex> lock(engine().mutex);
@@ -264,6 +355,13 @@ Status say(std::string_view text, const Options &options)
     } catch (...) {
         return unexpected(nullptr);
     }
+}
+
+bool waitUntilIdle(std::chrono::milliseconds limit)
+{
+    Activity &state = activity();
+    std::unique_lock<std::mutex> lock(state.mutex);
+    return state.idle.wait_for(lock, limit, [&state] { return state.running == 0; });
 }
 
 } // namespace quillora::speech

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "audio.h"
-#include "status.h"
+#include "speech/audio.h"
+#include "speech/status.h"
 
+#include <chrono>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -43,7 +44,8 @@ struct Synthesis
 /// Speaks `text` (UTF-8) to memory: 16-bit mono samples at espeak-ng's sample rate. A form with
 /// ʻokina and kahakō (Kāwika) is said more faithfully than one in plain letters.
 ///
-/// Errors: EmptyText (blank, or no sound came of it), TextTooLong (over maxTextBytes),
+/// Errors: EmptyText (no letter or digit, as in punctuation, emoji or a zero-width space alone, or
+/// no sound came of it; the message quotes the text), TextTooLong (over maxTextBytes),
 /// InvalidText (invalid UTF-8 or a NUL), DataMissing, DataFolderInUse, VoiceMissing,
 /// SynthesisFailed.
 Synthesis synthesize(std::string_view text, const Options &options = {});
@@ -53,5 +55,22 @@ Synthesis synthesize(std::string_view text, const Options &options = {});
 /// espeak-ng is left ready for the next call; the audio libraries (PulseAudio, ALSA) may print
 /// their own complaints on standard error. The other errors are those of synthesize().
 Status say(std::string_view text, const Options &options = {});
+
+/// Waits until no call of synthesize() or say() runs in the process, for at most `limit`; true
+/// when none runs. A program that quits while a form is said waits with this, and ends without
+/// the call when it returns false: a sound server that accepts the connection and never answers
+/// holds say() for half a minute, and espeak-ng cannot be stopped in the middle of a call.
+bool waitUntilIdle(std::chrono::milliseconds limit);
+
+/// How long a program waits at its end for a form being said (see waitUntilIdle()): longer than
+/// the longest form the window says (50 characters, about 4 s of speech) takes, so that a working
+/// sound device says it to the end.
+inline constexpr std::chrono::milliseconds quitWaitLimit{6000};
+
+/// Speech to a file alone (synthesize()) needs no sound device, but espeak-ng opens the sound
+/// system when it starts (it connects to PulseAudio, or opens ALSA's device, and a server that
+/// never answers stalls it for half a minute). A program that never plays sound links the
+/// quillora::speech_no_sound object library besides quillora::speech: then espeak-ng finds no
+/// sound system and leaves it alone, and say() fails with NoAudioDevice.
 
 } // namespace quillora::speech

@@ -1,10 +1,9 @@
-#include "wavfile.h"
+#include "speech/wavfile.h"
 
-#include <cerrno>
-#include <cstdio>
+#include "speech/replacefile.h"
+
 #include <cstring>
 #include <limits>
-#include <memory>
 #include <string_view>
 
 namespace quillora::speech {
@@ -33,11 +32,6 @@ void putTag(std::vector<std::uint8_t> &out, std::string_view tag)
 {
     out.insert(out.end(), tag.begin(), tag.end());
 }
-
-struct FileCloser
-{
-    void operator()(std::FILE *file) const { std::fclose(file); }
-};
 
 } // namespace
 
@@ -76,18 +70,10 @@ Status writeWav(const std::string &path, const Audio &audio)
         const std::vector<std::uint8_t> bytes = wavBytes(audio);
         if (bytes.empty())
             return {Error::InvalidAudio, "There is no audio to write."};
-        const auto failed = [&path](int error) -> Status {
+        if (const int error = replaceFile(path, bytes.data(), bytes.size()); error != 0) {
             return {
                 Error::CannotWriteFile, "Cannot write " + path + ": " + std::strerror(error) + "."};
-        };
-        errno = 0;
-        std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
-        if (!file)
-            return failed(errno);
-        if (std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size())
-            return failed(errno != 0 ? errno : EIO);
-        if (std::fclose(file.release()) != 0)
-            return failed(errno != 0 ? errno : EIO);
+        }
         return {};
     } catch (const std::exception &error) {
         return {Error::CannotWriteFile, "Cannot write " + path + ": " + error.what() + "."};

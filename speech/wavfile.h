@@ -1,7 +1,7 @@
 #pragma once
 
-#include "audio.h"
-#include "status.h"
+#include "speech/audio.h"
+#include "speech/status.h"
 
 #include <cstdint>
 #include <string>
@@ -14,9 +14,10 @@ namespace quillora::speech {
 /// Empty when the audio cannot be written as WAV: no sample rate, or more than 4 GiB of data.
 std::vector<std::uint8_t> wavBytes(const Audio &audio);
 
-/// Writes the audio to `path` as a WAV file, replacing any file there. Errors: InvalidAudio
-/// (see wavBytes()), CannotWriteFile (the message names the file and the reason). A failed write
-/// may leave a partial file behind. Never throws.
+/// Writes the audio to `path` as a WAV file, replacing any file there whole (see replaceFile()):
+/// after a failure the file that was there is unchanged and no partial file is left. Errors:
+/// InvalidAudio (see wavBytes()), CannotWriteFile (the message names the file and the reason).
+/// Never throws.
 Status writeWav(const std::string &path, const Audio &audio);
 
 } // namespace quillora::speech

@@ -529,8 +529,8 @@ TEST_F(LookupTool, ReportsWhatKeepsAWordFromBeingSaid)
     };
     const std::string wav = quoted((m_dir / "said.wav").string());
     std::vector<Case> cases = {
-        {"", "--say '' --wav " + wav, "There is nothing to say."},
-        {"", "--say ' ' --wav " + wav, "There is nothing to say."},
+        {"", "--say '' --wav " + wav, "There is nothing to say in \"\"."},
+        {"", "--say ' ' --wav " + wav, "There is nothing to say in \" \"."},
         {"", "--say 'Ka\xFFwika' --wav " + wav, "not valid UTF-8"},
         {"", "--say Kawika --wav " + quoted((m_dir / "no" / "said.wav").string()),
             "/no/said.wav: No such file or directory"},

@@ -6,7 +6,6 @@
 
 #include "engine/bundled.h"
 #include "engine/lookup.h"
-#include "engine/names.h"
 #include "engine/nametable.h"
 
 #include <gtest/gtest.h>
@@ -42,13 +41,14 @@ bool isSpace(char c)
 
 TEST(NameListContent, ParsesIntoMoreThanTwelveThousandRows)
 {
-    const quillora::NameTable table = quillora::parseNameList(quillora::names::names());
+    const quillora::NameTable table
+        = quillora::parseNameList(std::string(quillora::bundledNameList()));
     EXPECT_GT(table.size(), 12000u);
 }
 
 TEST(NameListContent, EveryLineHasFiveFieldsAndAKnownProvenance)
 {
-    const std::string &text = quillora::names::names();
+    const std::string_view text = quillora::bundledNameList();
     ASSERT_FALSE(text.empty());
     EXPECT_NE(text.back(), '\n') << "line end after the last line";
     EXPECT_EQ(text.find('\r'), std::string::npos) << "lines must end in LF only";

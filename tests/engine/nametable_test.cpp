@@ -1,5 +1,4 @@
 #include "engine/bundled.h"
-#include "engine/names.h"
 #include "engine/nametable.h"
 #include "engine/tableimage.h"
 
@@ -147,7 +146,7 @@ TEST(BundledTable, IsTheImageOfWhatTheParserMakesOfTheList)
 {
     // The build makes the image; this is the check that it still holds what the parser makes
     // of the list this program embeds, byte for byte.
-    const NameTable parsed = parseNameList(quillora::names::names());
+    const NameTable parsed = parseNameList(std::string(quillora::bundledNameList()));
     EXPECT_EQ(quillora::tableImage(parsed, false), quillora::bundledTableImage());
     const NameTable &bundled = quillora::bundledNameTable();
     ASSERT_EQ(bundled.size(), parsed.size());

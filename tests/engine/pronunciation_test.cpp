@@ -73,7 +73,8 @@ TEST(Pronounce, CountsDiphthongsAsTwoMorae)
         {"Makaio", "", "ma, kai, o", "ma·KAI·o", "mah-KYE-oh"},
         {"Pualani", "", "pu, a, la, ni", "ˌpu·a·LA·ni", "poo-ah-LAH-nee"},
         {"Ailani", "", "ai, la, ni", "ˌai·LA·ni", "eye-LAH-nee"},
-        {"Kaou", "", "kao, u", "KAO·u", "KOW-oo"},
+        {"Kaou", "", "kao, u", "KAO·u", "KOW-oo"}, {"Kou", "", "kou", "KOU", "KOH"},
+        {"Kaleo", "", "ka, le, o", "ka·LE·o", "kah-LEH-oh"}, // eo is two syllables
         {"Keiki", "", "kei, ki", "KEI·ki", "KAY-kee"}, // a short final syllable after a long one
     };
     for (const Case &c : cases)

@@ -59,7 +59,8 @@ TEST(RowDetails, GathersEverythingTheRowKnows)
                               "Hauʻoli",
                               "hau, ʻo, li",
                               "ˌhau·ʻO·li",
-                              "how-'OH-lee"};
+                              "how-'OH-lee",
+                              ""};
     // clang-format on
     EXPECT_EQ(details, expected);
 }
@@ -96,6 +97,25 @@ TEST(RowDetails, KeepsEachFieldOnOneLine)
         = rowDetails(MatchKind::Exact, "Kawika", "trad:bible", "via\tDavid\r\n", " Kāwika\n");
     EXPECT_EQ(details.note, "via David");
     EXPECT_EQ(details.modernSpelling, "Kāwika");
+
+    // Every kind of line break and control character, as the note and as the modern spelling.
+    // clang-format off
+    const char *breaks[] = {
+        "\n", "\r", "\v", "\f", "\x1B", "\x7F",
+        "\xC2\x80", "\xC2\x85", "\xC2\x9B", "\xC2\x9F", // C1: PAD, NEXT LINE, CSI, APC
+        "\xE2\x80\xA8", "\xE2\x80\xA9",                 // line and paragraph separators
+    };
+    // clang-format on
+    for (const char *lineBreak : breaks) {
+        SCOPED_TRACE(testing::PrintToString(lineBreak));
+        const std::string text = std::string("via") + lineBreak + "David";
+        const RowDetails broken = rowDetails(MatchKind::Exact, "Kawika", "", text, text);
+        EXPECT_EQ(broken.note, "via David");
+        EXPECT_EQ(broken.modernSpelling, "via David");
+    }
+    // Characters next to them stay: a no-break space, an ʻokina.
+    EXPECT_EQ(rowDetails(MatchKind::Exact, "Kawika", "", "a\xC2\xA0\xCA\xBB", "").note,
+        "a\xC2\xA0\xCA\xBB");
 }
 
 TEST(RowDetails, LeavesTheGuideEmptyForAFormThatCannotBeSaid)

@@ -92,6 +92,33 @@ TEST(Normalize, PutsTextInNfcAndLeavesInvalidBytesInPlace)
     EXPECT_TRUE(text::mayChangeUnderNfc("Jose\xCC\x81"));
 }
 
+TEST(Normalize, SeesTheFirstCharacterThatNfcCanChange)
+{
+    struct Case
+    {
+        const char *text;
+        bool mayChange;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"\xCB\xBF", false},         // U+02FF, the last before the combining marks
+        {"\xCC\x80", true},          // U+0300, a grave accent alone
+        {"e\xCC\x80", true},         // è as e and the grave accent
+        {"Zoe\xCC\x80 ", true},
+        {"\xE2\x84\xAB", true},      // the Angstrom sign
+        {"\xF0\x9D\x85\x9E", true},  // a musical note that decomposes
+        {"\xCC", false},             // the first byte of U+0300 alone is no character
+    };
+    // clang-format on
+    for (const Case &c : cases) {
+        EXPECT_EQ(text::mayChangeUnderNfc(c.text), c.mayChange) << testing::PrintToString(c.text);
+        if (!c.mayChange) {
+            EXPECT_EQ(text::toNfc(c.text), c.text);
+        }
+    }
+    EXPECT_EQ(text::toNfc("e\xCC\x80"), "\xC3\xA8");
+}
+
 TEST(TextCase, TrimsAsciiAndUnicodeWhiteSpace)
 {
     EXPECT_EQ(text::trimmed("  Kathy \t\r\n"), "Kathy");

@@ -4,8 +4,6 @@
 
 #include <string>
 
-using quillora::IsConsonant;
-using quillora::IsUppercase;
 using quillora::Translate;
 
 namespace {
@@ -50,23 +48,6 @@ TEST(Translate, AnswersAVeryLongNameInOnePass)
     const std::string name(100000, 'b');
     EXPECT_EQ(Translate(name), "pa");
     EXPECT_EQ(Translate(std::string(50000, 'k') + std::string(50000, 'a')).size(), 2U);
-}
-
-TEST(Predicates, LookAtTheFirstByteOnly)
-{
-    EXPECT_TRUE(IsUppercase("A"));
-    EXPECT_TRUE(IsUppercase("Zebra"));
-    EXPECT_FALSE(IsUppercase(""));
-    EXPECT_FALSE(IsUppercase("a"));
-    EXPECT_FALSE(IsUppercase("1"));
-    EXPECT_FALSE(IsUppercase("É"));
-    EXPECT_FALSE(IsUppercase("["));
-    EXPECT_FALSE(IsUppercase("@"));
-
-    for (const char *consonant : {"p", "k", "h", "n", "l", "w", "m", "K", "kxyz", "M!"})
-        EXPECT_TRUE(IsConsonant(consonant)) << consonant;
-    for (const char *other : {"", "a", "b", "r", "s", "t", " ", "ñ", "\xFF"})
-        EXPECT_FALSE(IsConsonant(other)) << other;
 }
 
 } // namespace

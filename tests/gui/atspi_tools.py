@@ -19,15 +19,19 @@ def wait_for(what, find):
     """What find() returns once it is something, asked again until the deadline; exits with 1,
     saying what was not found, when it stays nothing."""
     deadline = time.monotonic() + DEADLINE_SECONDS
+    last_error = None
     while time.monotonic() < deadline:
         try:
             found = find()
-        except Exception:  # the tree may change under a query; ask again
+        except Exception as error:  # the tree may change under a query; ask again
             found = None
+            last_error = error
         if found:
             return found
         time.sleep(0.2)
-    print(f"not found through AT-SPI: {what}")
+    print(f"not found through AT-SPI within {DEADLINE_SECONDS} s: {what}")
+    if last_error is not None:
+        print(f"the last query failed with: {last_error!r}")
     sys.exit(1)
 
 

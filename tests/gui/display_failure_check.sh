@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The program and a display that fails it: a DISPLAY with no X server behind it gives a message
 # that names the display and status 1; an X server that goes away under the running program, with
-# the Help window open, ends it within 5 seconds with status 1 and no signal.
+# the Help window open, ends it with status 1 and no signal (instead of leaving it hung).
 #
 # Usage: display_failure_check.sh APP
 set -euo pipefail
@@ -29,21 +29,25 @@ xvfb_start
 ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$app" >"$xvfb_tmp/app.log" 2>&1 &
 pid=$!
 xvfb_track "$pid"
-window=$(xvfb_window '^Quillora$')
-[ -n "$window" ] || { echo "no window titled Quillora appeared"; cat "$xvfb_tmp/app.log"; exit 1; }
+window=$(xvfb_window '^Quillora$') || {
+    echo "no window titled Quillora appeared within 30 s"
+    cat "$xvfb_tmp/app.log"
+    exit 1
+}
 xdotool windowfocus --sync "$window" key alt+h
-xvfb_windows 2 || { echo "the Help menu did not open"; exit 1; }
+xvfb_windows 2 || { echo "the Help menu did not open within 30 s of Alt+H"; exit 1; }
 xdotool key h
-[ -n "$(xvfb_window '^Help$')" ] || { echo "the Help window did not appear"; exit 1; }
+xvfb_window '^Help$' >/dev/null || { echo "no window titled Help appeared within 30 s"; exit 1; }
 
 # The session ends: the X server goes away.
 kill "$xvfb_pid"
 start=$(date +%s%N)
-while kill -0 "$pid" 2>/dev/null && [ $(($(date +%s%N) - start)) -lt 5000000000 ]; do
+# Waiting is bounded only against a hang: how long the end takes depends on the machine's load.
+while kill -0 "$pid" 2>/dev/null && [ $(($(date +%s%N) - start)) -lt 30000000000 ]; do
     sleep 0.05
 done
 if kill -0 "$pid" 2>/dev/null; then
-    echo "the program still runs 5 s after its X server went away"
+    echo "the program still runs 30 s after its X server went away"
     exit 1
 fi
 status=0

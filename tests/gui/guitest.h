@@ -1,10 +1,10 @@
 #pragma once
 
-// What every GUI test shares: warnings that fail, a clean slate of windows, a main window on a
-// name list of the test's own, and a main() that tears the menu bar down before the application.
+// What the GUI tests share: warnings that fail, a clean slate of windows, and a main window on a
+// name list of the test's own.
 
-#include "windows/menubar1.h"
-#include "windows/window1.h"
+#include "engine/nametable.h"
+#include "gui/mainwindow.h"
 
 #include <QApplication>
 #include <QRegularExpression>
@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <string>
 
 namespace quillora::test {
 
@@ -27,7 +28,7 @@ inline void failOnWarnings()
 }
 
 /// Closes every open window and deletes those that delete themselves on close, so that the next
-/// test starts with none and the single-instance accessors build fresh windows.
+/// test starts with none.
 inline void closeAllWindows()
 {
     for (QWidget *window : QApplication::topLevelWidgets())
@@ -35,29 +36,19 @@ inline void closeAllWindows()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-/// A main window on the given name list (the bundled list when none is given), shown. The caller
-/// owns it: closing it does not delete it.
-inline std::unique_ptr<Window1> shownWindow1(Window1::NameListSource nameList = {})
+/// A name table of the test's own, from lines of the list's format ("English<TAB>Hawaiian...").
+inline NameTable nameTable(const std::string &list)
 {
-    auto window = std::make_unique<Window1>(std::move(nameList));
-    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    return parseNameList(list);
+}
+
+/// A main window without menus on the given name list, shown. The caller owns it.
+inline std::unique_ptr<MainWindow> shownMainWindow(
+    const std::string &list, SpeechPlayer::SayFunction say = {})
+{
+    auto window = std::make_unique<MainWindow>(nullptr, nameTable(list), std::move(say));
     window->show();
     return window;
 }
 
 } // namespace quillora::test
-
-/// main() of a GUI test, like QTEST_MAIN but with the application class of the test's choosing
-/// (QApplication, or the program's App for the tests of its commands). The windows and the menu
-/// bar go before the application does, as at the end of the program.
-#define QUILLORA_GUI_TEST_MAIN(TestObject, Application)                                            \
-    int main(int argc, char *argv[])                                                               \
-    {                                                                                              \
-        Application app(argc, argv);                                                               \
-        app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \
-        TestObject test;                                                                           \
-        const int status = QTest::qExec(&test, argc, argv);                                        \
-        quillora::test::closeAllWindows();                                                         \
-        quillora::MenuBar1::release();                                                             \
-        return status;                                                                             \
-    }

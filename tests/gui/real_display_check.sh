@@ -22,17 +22,25 @@ xvfb_start
 "$app" >"$xvfb_tmp/app.log" 2>&1 &
 pid=$!
 xvfb_track "$pid"
-main=$(xvfb_window '^Quillora$')
-[ -n "$main" ] || fail "no window titled Quillora appeared"
+main=$(xvfb_window '^Quillora$') || fail "no window titled Quillora appeared within 30 s"
 
-# The results area, before and after the search; it changes once the rows are drawn.
-results_area() { import -window "$main" -crop 400x150+0+140 ppm:- | md5sum; }
-before=$(results_area)
+# The results area, before and after the search; it changes once the rows are drawn. Empty while
+# the window cannot be read.
+results_area() {
+    local picture
+    picture=$(import -window "$main" -crop 400x150+0+140 ppm:- 2>/dev/null | md5sum) || true
+    [ "$picture" = "$(md5sum </dev/null)" ] || echo "$picture"
+}
+deadline=$((SECONDS + 30))
+until before=$(results_area) && [ -n "$before" ]; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "the main window could not be read with import for 30 s"
+    sleep 0.1
+done
 xdotool windowfocus --sync "$main" type --delay 40 'Kathy'
 xdotool key Return
 deadline=$((SECONDS + 30))
-while [ "$(results_area)" = "$before" ]; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "no results were drawn after Return"
+while after=$(results_area) && { [ -z "$after" ] || [ "$after" = "$before" ]; }; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "no results were drawn within 30 s after Return"
     sleep 0.1
 done
 sleep 0.2
@@ -42,20 +50,19 @@ import -window root -crop 420x560+0+0 "$screenshot"
 open_from_help_menu() {
     local menus_expected=$1 key=$2
     xdotool windowfocus --sync "$main" key alt+h
-    xvfb_windows "$menus_expected" || fail "the Help menu did not open"
+    xvfb_windows "$menus_expected" || fail "the Help menu did not open within 30 s of Alt+H"
     xdotool key "$key"
 }
 open_from_help_menu 2 h
-help=$(xvfb_window '^Help$')
-[ -n "$help" ] || fail "no window titled Help appeared"
+help=$(xvfb_window '^Help$') || fail "no window titled Help appeared within 30 s"
 open_from_help_menu 3 a
-about=$(xvfb_new_window "$main" "$help") || fail "the About window did not appear"
+about=$(xvfb_new_window "$main" "$help") || fail "the About window did not appear within 30 s"
 
 # Quit from the window in front (the About window shows no menu bar; the shortcut still works).
 xdotool windowfocus --sync "$about" key ctrl+q
 deadline=$((SECONDS + 30))
 while kill -0 "$pid" 2>/dev/null; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "the application did not quit on Ctrl+Q"
+    [ "$SECONDS" -lt "$deadline" ] || fail "the application still ran 30 s after Ctrl+Q"
     sleep 0.1
 done
 status=0

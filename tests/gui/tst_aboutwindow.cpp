@@ -1,14 +1,18 @@
-#include "app/app.h"
+// The About window: its version text, its controls and two layouts, the credits rendered from
+// their tags, the pictures drawn through their masks, and the badge that opens the dictionaries.
+
+#include "gui/aboutwindow.h"
+#include "gui/appcontroller.h"
+#include "gui/buildversion.h"
+#include "gui/pictures.h"
 #include "tests/gui/guitest.h"
-#include "windows/aboutwindow.h"
-#include "windows/buildversion.h"
-#include "windows/pictures.h"
 
 #include <QDesktopServices>
 #include <QLabel>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -16,7 +20,7 @@
 
 using namespace Qt::StringLiterals;
 using quillora::AboutWindow;
-using quillora::App;
+using quillora::AppController;
 
 namespace {
 
@@ -29,6 +33,13 @@ T *control(AboutWindow *window, const QString &name)
 QTextEdit *credits(AboutWindow *window)
 {
     return control<QTextEdit>(window, u"EditAppCredits"_s);
+}
+
+// Where a control sits in the window.
+QRect placeOf(AboutWindow *window, const QString &name)
+{
+    QWidget *widget = control(window, name);
+    return QRect(widget->mapTo(window, QPoint(0, 0)), widget->size());
 }
 
 // The style of the first character of the given text in the field.
@@ -74,9 +85,9 @@ private slots:
     void creditsUnrenderedOnRequest();
     void layoutsWithAndWithoutCredits();
     void aboutAgainKeepsOneWindowAndOneCopyOfCredits();
-    void aboutAfterCloseShowsNewWindow();
-    void badgeOpensWebAddressOncePerPress();
-    void picturesLoadOnceUntilReleased();
+    void aboutAfterCloseShowsANewWindowWithTheSameContent();
+    void badgeOpensTheDictionariesOncePerPress();
+    void picturesAndTheirMasksLoad();
     void paintsPicturesThroughTheirMasks();
 };
 
@@ -116,35 +127,33 @@ void TestAboutWindow::formatsVersion()
 
 void TestAboutWindow::windowSettings()
 {
-    AboutWindow *window = AboutWindow::instance();
-    QVERIFY(!window->UseCredits());
-    window->Show(true);
-    QVERIFY(window->isVisible());
-    QVERIFY(window->windowTitle().isEmpty());
-    QCOMPARE(window->minimumSize(), window->maximumSize());
-    QVERIFY(!window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-    QVERIFY(window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    AboutWindow window;
+    QVERIFY(window.creditsShown());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.windowTitle().isEmpty());
+    QCOMPARE(window.minimumSize(), window.maximumSize());
+    QVERIFY(!window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(window.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
 
-    QCOMPARE(control(window, u"AppIconCanvas"_s)->geometry(), QRect(110, 8, 64, 64));
-    QCOMPARE(control(window, u"StatAppName"_s)->geometry(), QRect(20, 86, 244, 16));
-    QCOMPARE(control(window, u"StatAppVersion"_s)->geometry(), QRect(20, 112, 244, 12));
-    QCOMPARE(control(window, u"ZorvikIconCanvas"_s)->size(), QSize(216, 30));
-    QCOMPARE(control(window, u"ZorvikIconCanvas"_s)->x(), 34);
-    QVERIFY(control<QLabel>(window, u"StatAppName"_s)->font().bold());
-    QVERIFY(credits(window)->isReadOnly());
-    QCOMPARE(credits(window)->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(placeOf(&window, u"AppIconCanvas"_s), QRect(110, 8, 64, 64));
+    QCOMPARE(placeOf(&window, u"StatAppName"_s), QRect(0, 86, 284, 16));
+    QCOMPARE(control(&window, u"StatAppName"_s)->contentsRect(), QRect(20, 0, 244, 16));
+    QCOMPARE(placeOf(&window, u"StatAppVersion"_s), QRect(0, 112, 284, 12));
+    QVERIFY(control<QLabel>(&window, u"StatAppName"_s)->font().bold());
+    QVERIFY(credits(&window)->isReadOnly());
+    QCOMPARE(credits(&window)->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 
     // Centred on the screen.
-    const QPoint screenCentre = window->screen()->availableGeometry().center();
-    QVERIFY((window->geometry().center() - screenCentre).manhattanLength() <= 40);
+    const QPoint screenCentre = window.screen()->availableGeometry().center();
+    QVERIFY((window.geometry().center() - screenCentre).manhattanLength() <= 40);
 }
 
 void TestAboutWindow::showsTexts()
 {
-    AboutWindow *window = AboutWindow::instance();
-    window->Show(false);
-    QCOMPARE(control<QLabel>(window, u"StatAppName"_s)->text(), u"Quillora"_s);
-    QCOMPARE(control<QLabel>(window, u"StatAppVersion"_s)->text(),
+    AboutWindow window;
+    QCOMPARE(control<QLabel>(&window, u"StatAppName"_s)->text(), u"Quillora"_s);
+    QCOMPARE(control<QLabel>(&window, u"StatAppVersion"_s)->text(),
         u"Version "_s + quillora::formatVersion(quillora::kBuildVersion));
 
     const QStringList notice = AboutWindow::copyrightNotice().split(u'\r');
@@ -152,7 +161,7 @@ void TestAboutWindow::showsTexts()
     QVERIFY(notice[0].startsWith(u"\u00a9 2026 "_s));
     QVERIFY(notice[0].endsWith(u','));
     QVERIFY(notice[1].endsWith(u'.'));
-    QCOMPARE(control<QLabel>(window, u"StatAppCopyright"_s)->text(), notice.join(u'\n'));
+    QCOMPARE(control<QLabel>(&window, u"StatAppCopyright"_s)->text(), notice.join(u'\n'));
 }
 
 void TestAboutWindow::creditsTextHasItsFiveLines()
@@ -172,9 +181,8 @@ void TestAboutWindow::creditsTextHasItsFiveLines()
 
 void TestAboutWindow::rendersCredits()
 {
-    AboutWindow *window = AboutWindow::instance();
-    window->Show(true);
-    const QTextEdit *field = credits(window);
+    AboutWindow window;
+    const QTextEdit *field = credits(&window);
     const QString shown = field->toPlainText();
     QVERIFY(shown.startsWith(u"Author:\n      "_s));
     QVERIFY(!shown.contains(u'<'));
@@ -190,44 +198,43 @@ void TestAboutWindow::rendersCredits()
 
 void TestAboutWindow::creditsUnrenderedOnRequest()
 {
-    AboutWindow *window = AboutWindow::instance();
-    window->Show(true);
-    window->SetCreditsFieldText(u"<b>as written</b>"_s, false);
-    QCOMPARE(credits(window)->toPlainText(), u"<b>as written</b>"_s);
-    QCOMPARE(formatOf(credits(window), u"as"_s).fontWeight(), QFont::Normal);
+    AboutWindow window;
+    window.setCreditsText(u"<b>as written</b>"_s, false);
+    QCOMPARE(credits(&window)->toPlainText(), u"<b>as written</b>"_s);
+    QCOMPARE(formatOf(credits(&window), u"as"_s).fontWeight(), QFont::Normal);
 }
 
 void TestAboutWindow::layoutsWithAndWithoutCredits()
 {
-    AboutWindow *window = AboutWindow::instance();
-    QWidget *copyright = control(window, u"StatAppCopyright"_s);
-    QWidget *badge = control(window, u"ZorvikIconCanvas"_s);
+    AboutWindow window;
+    window.show();
 
-    window->Show(false);
-    QVERIFY(!window->UseCredits());
-    QCOMPARE(window->size(), QSize(284, 218));
-    QVERIFY(!credits(window)->isVisible());
-    QCOMPARE(copyright->geometry(), QRect(20, 132, 244, 32));
-    QCOMPARE(badge->geometry(), QRect(34, 176, 216, 30));
+    window.setCreditsShown(false);
+    QVERIFY(!window.creditsShown());
+    QCOMPARE(window.size(), QSize(284, 218));
+    QVERIFY(!credits(&window)->isVisible());
+    QCOMPARE(placeOf(&window, u"StatAppCopyright"_s), QRect(0, 132, 284, 32));
+    QCOMPARE(placeOf(&window, u"ZorvikIconCanvas"_s), QRect(34, 176, 216, 30));
 
-    window->Show(true);
-    QVERIFY(window->UseCredits());
-    QCOMPARE(window->size(), QSize(284, 366));
-    QVERIFY(credits(window)->isVisible());
-    QCOMPARE(credits(window)->geometry(), QRect(0, 132, 284, 140));
-    QCOMPARE(copyright->geometry(), QRect(20, 280, 244, 32));
-    QCOMPARE(badge->geometry(), QRect(34, 324, 216, 30));
+    window.setCreditsShown(true);
+    QVERIFY(window.creditsShown());
+    QCOMPARE(window.size(), QSize(284, 366));
+    QVERIFY(credits(&window)->isVisible());
+    QCOMPARE(placeOf(&window, u"EditAppCredits"_s), QRect(0, 132, 284, 140));
+    QCOMPARE(placeOf(&window, u"StatAppCopyright"_s), QRect(0, 280, 284, 32));
+    QCOMPARE(placeOf(&window, u"ZorvikIconCanvas"_s), QRect(34, 324, 216, 30));
 }
 
 void TestAboutWindow::aboutAgainKeepsOneWindowAndOneCopyOfCredits()
 {
-    App::instance()->_HelpAbout_Action();
-    AboutWindow *first = AboutWindow::instance();
+    AppController controller(quillora::test::nameTable("Kathy\tKakai"));
+    controller.showAbout();
+    AboutWindow *first = controller.aboutWindow();
     const QString shown = credits(first)->toPlainText();
 
-    App::instance()->_HelpAbout_Action();
+    controller.showAbout();
 
-    QCOMPARE(AboutWindow::instance(), first);
+    QCOMPARE(controller.aboutWindow(), first);
     int aboutWindows = 0;
     for (QWidget *window : QApplication::topLevelWidgets())
         aboutWindows += qobject_cast<AboutWindow *>(window) ? 1 : 0;
@@ -237,81 +244,82 @@ void TestAboutWindow::aboutAgainKeepsOneWindowAndOneCopyOfCredits()
     QCOMPARE(formatOf(credits(first), u"Author:"_s).fontWeight(), QFont::Bold);
 }
 
-void TestAboutWindow::aboutAfterCloseShowsNewWindow()
+void TestAboutWindow::aboutAfterCloseShowsANewWindowWithTheSameContent()
 {
-    App::instance()->_HelpAbout_Action();
-    QPointer<AboutWindow> first = AboutWindow::instance();
+    AppController controller(quillora::test::nameTable("Kathy\tKakai"));
+    controller.showAbout();
+    QPointer<AboutWindow> first = controller.aboutWindow();
+    first->setCreditsShown(false);
     const QString shown = credits(first)->toPlainText();
     first->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(first.isNull());
 
-    AboutWindow *second = AboutWindow::instance();
-    QVERIFY(!second->UseCredits());
-    App::instance()->_HelpAbout_Action();
+    controller.showAbout();
+    AboutWindow *second = controller.aboutWindow();
     QVERIFY(second->isVisible());
+    QVERIFY(second->creditsShown());
     QCOMPARE(credits(second)->toPlainText(), shown);
 }
 
-void TestAboutWindow::badgeOpensWebAddressOncePerPress()
+void TestAboutWindow::badgeOpensTheDictionariesOncePerPress()
 {
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler(u"https"_s, &catcher, "open");
     const auto unset = qScopeGuard([] { QDesktopServices::unsetUrlHandler(u"https"_s); });
-    AboutWindow *window = AboutWindow::instance();
-    window->Show(true);
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    AboutWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-    QWidget *badge = control(window, u"ZorvikIconCanvas"_s);
+    QWidget *badge = control(&window, u"ZorvikIconCanvas"_s);
     QTest::mouseClick(badge, Qt::LeftButton, {}, QPoint(1, 1));
     QTest::mouseClick(badge, Qt::LeftButton, {}, QPoint(200, 25));
     QTest::mousePress(badge, Qt::RightButton, {}, QPoint(100, 15));
-    QCOMPARE(catcher.opened(), QList<QUrl>(3, QUrl(u"https://quillora.example.org/"_s)));
+    QCOMPARE(catcher.opened(), QList<QUrl>(3, QUrl(u"https://wehewehe.org/"_s)));
+    QCOMPARE(badge->toolTip(), u"https://wehewehe.org/"_s);
 
-    QTest::mouseClick(control(window, u"AppIconCanvas"_s), Qt::LeftButton);
-    QTest::mouseClick(control(window, u"StatAppName"_s), Qt::LeftButton);
-    QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(control(&window, u"AppIconCanvas"_s), Qt::LeftButton);
+    QTest::mouseClick(control(&window, u"StatAppName"_s), Qt::LeftButton);
+    QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(5, 5));
     QCOMPARE(catcher.opened().size(), 3);
 }
 
-void TestAboutWindow::picturesLoadOnceUntilReleased()
+void TestAboutWindow::picturesAndTheirMasksLoad()
 {
-    using namespace quillora::pictures;
-    const QImage icon = AboutIcon();
+    using quillora::pictures::load;
+    using quillora::pictures::Picture;
+    const QImage icon = load(Picture::AppIcon);
     QVERIFY(!icon.isNull());
-    QCOMPARE(AboutMask().size(), icon.size());
-    QVERIFY(MwZorvikHzMd().width() >= 216 && MwZorvikHzMd().height() >= 30);
-    QCOMPARE(MwZorvikHzMdMask().size(), MwZorvikHzMd().size());
-    QCOMPARE(AboutIcon().cacheKey(), icon.cacheKey());
+    QCOMPARE(load(Picture::AppIconMask).size(), icon.size());
+    const QImage badge = load(Picture::Badge);
+    QVERIFY(badge.width() >= 216 && badge.height() >= 30);
+    QCOMPARE(load(Picture::BadgeMask).size(), badge.size());
 
-    release();
-    QVERIFY(AboutIcon().cacheKey() != icon.cacheKey());
-    QCOMPARE(AboutIcon(), icon);
-
-    const QIcon appIcon = applicationIcon();
+    const QIcon appIcon = quillora::pictures::applicationIcon();
     QVERIFY(!appIcon.isNull());
     QCOMPARE(appIcon.pixmap(16, 16).size(), QSize(16, 16));
 }
 
 void TestAboutWindow::paintsPicturesThroughTheirMasks()
 {
-    AboutWindow *window = AboutWindow::instance();
-    window->Show(true);
-    const QColor background = window->palette().color(QPalette::Window);
+    AboutWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage shown = window.grab().toImage();
+    const QColor background = window.palette().color(QPalette::Window);
 
     // The icon's tile and the badge's pill have rounded corners that their masks leave out.
-    const QImage icon = control(window, u"AppIconCanvas"_s)->grab().toImage();
-    QCOMPARE(icon.size(), QSize(64, 64));
-    QCOMPARE(icon.pixelColor(0, 0), background);
-    QVERIFY(icon.pixelColor(32, 32) != background);
-    QVERIFY(icon.pixelColor(32, 4) != background);
+    const QRect icon = placeOf(&window, u"AppIconCanvas"_s);
+    QCOMPARE(shown.pixelColor(icon.topLeft()), background);
+    QVERIFY(shown.pixelColor(icon.center()) != background);
+    QVERIFY(shown.pixelColor(icon.topLeft() + QPoint(32, 4)) != background);
 
-    const QImage badge = control(window, u"ZorvikIconCanvas"_s)->grab().toImage();
-    QCOMPARE(badge.pixelColor(0, 0), background);
-    QCOMPARE(badge.pixelColor(215, 29), background);
-    QVERIFY(badge.pixelColor(108, 2) != background);
+    const QRect badge = placeOf(&window, u"ZorvikIconCanvas"_s);
+    QCOMPARE(shown.pixelColor(badge.topLeft()), background);
+    QCOMPARE(shown.pixelColor(badge.bottomRight()), background);
+    QVERIFY(shown.pixelColor(badge.topLeft() + QPoint(108, 2)) != background);
 }
 
-QUILLORA_GUI_TEST_MAIN(TestAboutWindow, quillora::App)
+QTEST_MAIN(TestAboutWindow)
 
 #include "tst_aboutwindow.moc"

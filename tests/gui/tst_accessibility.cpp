@@ -2,11 +2,12 @@
 // their names, each result row read as its English name, Hawaiian form and kind of match, the
 // Help and About texts; and the main window used from the keyboard alone.
 
+#include "gui/aboutwindow.h"
+#include "gui/appcontroller.h"
+#include "gui/helpwindow.h"
+#include "gui/mainwindow.h"
+#include "gui/resultsmodel.h"
 #include "tests/gui/guitest.h"
-#include "windows/aboutwindow.h"
-#include "windows/listbox.h"
-#include "windows/window1.h"
-#include "windows/winhelp.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -14,35 +15,34 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QTreeView>
 #include <QtTest>
 
 #include <memory>
 
 using namespace Qt::StringLiterals;
 
-using quillora::AboutWindow;
-using quillora::ListBox;
-using quillora::Window1;
-using quillora::winHelp;
+using quillora::AppController;
+using quillora::MainWindow;
 
 namespace {
 
 // Kathy is an exact match, Kathie sounds alike, Cathy is one letter apart.
 const std::string kNames = "Kathy\tKakai\nKathie\tKaki\nCathy\tKakalina";
 
-using WindowOpener = QWidget *(*)();
+// Opens a window through the command that the user chooses, and returns it.
+using WindowOpener = QWidget *(*)(AppController &);
 
-QWidget *openHelp()
+QWidget *openHelp(AppController &controller)
 {
-    winHelp *help = winHelp::instance();
-    help->show();
-    return help;
+    controller.showHelp();
+    return controller.helpWindow();
 }
 
-QWidget *openAbout()
+QWidget *openAbout(AppController &controller)
 {
-    AboutWindow::instance()->Show(true);
-    return AboutWindow::instance();
+    controller.showAbout();
+    return controller.aboutWindow();
 }
 
 // The text that an assistive tool reads from a text control.
@@ -64,7 +64,7 @@ private slots:
     void init()
     {
         quillora::test::failOnWarnings();
-        m_window = quillora::test::shownWindow1([] { return kNames; });
+        m_window = quillora::test::shownMainWindow(kNames);
         QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     }
     void cleanup()
@@ -81,7 +81,7 @@ private slots:
     void theKeyboardAloneReachesEveryControl();
 
 private:
-    std::unique_ptr<Window1> m_window;
+    std::unique_ptr<MainWindow> m_window;
 };
 
 void TestAccessibility::controlsHaveNamesAndRoles_data()
@@ -100,7 +100,7 @@ void TestAccessibility::controlsHaveNamesAndRoles()
     QFETCH(QString, control);
     QFETCH(QAccessible::Role, role);
     QFETCH(QString, name);
-    auto *widget = m_window->contentArea()->findChild<QWidget *>(control);
+    auto *widget = m_window->centralWidget()->findChild<QWidget *>(control);
     QVERIFY(widget);
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
     QVERIFY(accessible);
@@ -110,8 +110,8 @@ void TestAccessibility::controlsHaveNamesAndRoles()
 
 void TestAccessibility::eachRowReadsItsNameFormAndKindOfMatch()
 {
-    m_window->TranslateName(u"Kathy"_s);
-    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(m_window->lData());
+    m_window->findName(u"Kathy"_s);
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(m_window->resultsView());
     QAccessibleTableInterface *table = list->tableInterface();
     QVERIFY(table);
     const QStringList rows{
@@ -125,7 +125,8 @@ void TestAccessibility::eachRowReadsItsNameFormAndKindOfMatch()
     for (int row = 0; row < rows.size(); ++row) {
         QCOMPARE(table->cellAt(row, 0)->text(QAccessible::Name), rows[row]);
         // The Hawaiian cell reads its form, under its column's heading.
-        QCOMPARE(table->cellAt(row, 1)->text(QAccessible::Name), m_window->lData()->Cell(row, 1));
+        QCOMPARE(table->cellAt(row, 1)->text(QAccessible::Name),
+            m_window->results()->index(row, 1).data().toString());
     }
     QCOMPARE(table->columnDescription(1), u"Hawaiian"_s);
 }
@@ -151,7 +152,8 @@ void TestAccessibility::helpAndAboutAreReadable()
     QFETCH(QString, field);
     QFETCH(QString, fieldName);
     QFETCH(QString, phrase);
-    QWidget *window = open();
+    AppController controller(quillora::test::nameTable(kNames));
+    QWidget *window = open(controller);
     QVERIFY(QTest::qWaitForWindowActive(window));
     QCOMPARE(QAccessible::queryAccessibleInterface(window)->text(QAccessible::Name), windowName);
 
@@ -179,20 +181,20 @@ void TestAccessibility::theKeyboardAloneReachesEveryControl()
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
     };
     // The window opens with the focus in the name field; Return finds.
-    QTRY_COMPARE(QApplication::focusWidget(), m_window->eName());
-    QTest::keyClicks(m_window->eName(), u"Kathy"_s);
+    QTRY_COMPARE(QApplication::focusWidget(), m_window->nameField());
+    QTest::keyClicks(m_window->nameField(), u"Kathy"_s);
     press(Qt::Key_Return);
-    QCOMPARE(m_window->lData()->ListCount(), 4);
+    QCOMPARE(m_window->results()->rowCount(), 4);
 
     // Tab goes to Find, then into the list, then round to the field; Shift+Tab goes back.
     press(Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), m_window->pFind());
+    QCOMPARE(QApplication::focusWidget(), m_window->findButton());
     press(Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), m_window->lData());
+    QCOMPARE(QApplication::focusWidget(), m_window->resultsView());
     press(Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), m_window->eName());
+    QCOMPARE(QApplication::focusWidget(), m_window->nameField());
     press(Qt::Key_Tab, Qt::ShiftModifier);
-    QCOMPARE(QApplication::focusWidget(), m_window->lData());
+    QCOMPARE(QApplication::focusWidget(), m_window->resultsView());
 
     // In the list the arrow keys select rows, and Ctrl+C copies them.
     press(Qt::Key_Down);
@@ -202,11 +204,11 @@ void TestAccessibility::theKeyboardAloneReachesEveryControl()
 
     // Space on the focused Find button searches again.
     press(Qt::Key_Tab, Qt::ShiftModifier);
-    QCOMPARE(QApplication::focusWidget(), m_window->pFind());
-    m_window->lData()->DeleteAllRows();
+    QCOMPARE(QApplication::focusWidget(), m_window->findButton());
+    m_window->findName(u"Zebulon"_s);
     press(Qt::Key_Space);
-    QCOMPARE(m_window->lData()->ListCount(), 4);
+    QCOMPARE(m_window->results()->rowCount(), 4);
 }
 
-QUILLORA_GUI_TEST_MAIN(TestAccessibility, QApplication)
+QTEST_MAIN(TestAccessibility)
 #include "tst_accessibility.moc"

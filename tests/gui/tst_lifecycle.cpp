@@ -1,11 +1,12 @@
-// The application's life: single instances, quitting when the last window closes, and Quit.
+// The application's life under its controller: one window of each kind, quitting when the last
+// window closes, Quit, the keys that close Help and About, and a teardown that leaves nothing.
 
-#include "app/app.h"
+#include "gui/aboutwindow.h"
+#include "gui/appcontroller.h"
+#include "gui/helpwindow.h"
+#include "gui/mainwindow.h"
+#include "gui/menubar.h"
 #include "tests/gui/guitest.h"
-#include "windows/aboutwindow.h"
-#include "windows/menubar1.h"
-#include "windows/window1.h"
-#include "windows/winhelp.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,16 +18,23 @@
 
 using namespace Qt::StringLiterals;
 
-using quillora::AboutWindow;
-using quillora::App;
-using quillora::MenuBar1;
-using quillora::Window1;
-using quillora::winHelp;
+using quillora::AppController;
 
 namespace {
 
-// An accessor that returns the open window of its class, or builds one.
-using Accessor = QWidget *(*)();
+const std::string kNames = "Kathy\tKakai";
+
+// A command of the controller and the window of that kind which it opens.
+struct Command
+{
+    void (AppController::*show)();
+    QWidget *(*window)(const AppController &);
+};
+
+const Command kHelp{
+    &AppController::showHelp, [](const AppController &c) -> QWidget * { return c.helpWindow(); }};
+const Command kAbout{
+    &AppController::showAbout, [](const AppController &c) -> QWidget * { return c.aboutWindow(); }};
 
 // The longest an event loop of these tests may run. A window that fails to quit the application
 // then fails its test with a message, long before ctest's time-out ends the whole program.
@@ -53,70 +61,91 @@ LoopRun runEventLoop()
 
 } // namespace
 
-Q_DECLARE_METATYPE(Accessor)
+Q_DECLARE_METATYPE(Command)
 
 class TestLifecycle final : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        quillora::test::failOnWarnings();
-        App::instance()->Event_Open();
-    }
+    void init() { quillora::test::failOnWarnings(); }
     void cleanup() { quillora::test::closeAllWindows(); }
 
-    void accessorReturnsTheOpenWindowUntilItCloses_data();
-    void accessorReturnsTheOpenWindowUntilItCloses();
+    void aCommandBringsBackTheOpenWindowUntilItCloses_data();
+    void aCommandBringsBackTheOpenWindowUntilItCloses();
+    void theMainWindowDoesNotComeBack();
     void closingTheLastWindowQuits();
     void closingTheMainWindowWhileHelpIsOpenDoesNotQuit();
     void quitEndsTheLoopWithSeveralWindowsOpen();
     void helpAndAboutCloseWithEscapeAndTheCloseKey_data();
     void helpAndAboutCloseWithEscapeAndTheCloseKey();
+    void theControllerTakesEveryWindowAndMenuWithIt();
 };
 
-void TestLifecycle::accessorReturnsTheOpenWindowUntilItCloses_data()
+void TestLifecycle::aCommandBringsBackTheOpenWindowUntilItCloses_data()
 {
-    QTest::addColumn<Accessor>("instance");
-    QTest::newRow("the main window") << Accessor([]() -> QWidget * { return Window1::instance(); });
-    QTest::newRow("the About window")
-        << Accessor([]() -> QWidget * { return AboutWindow::instance(); });
-    QTest::newRow("the help window") << Accessor([]() -> QWidget * { return winHelp::instance(); });
+    QTest::addColumn<Command>("command");
+    QTest::newRow("Help") << kHelp;
+    QTest::newRow("About") << kAbout;
 }
 
-void TestLifecycle::accessorReturnsTheOpenWindowUntilItCloses()
+void TestLifecycle::aCommandBringsBackTheOpenWindowUntilItCloses()
 {
-    QFETCH(Accessor, instance);
-    QPointer<QWidget> first = instance();
-    QCOMPARE(instance(), first.data());
+    QFETCH(Command, command);
+    AppController controller(quillora::test::nameTable(kNames));
+    QVERIFY(!command.window(controller));
+    (controller.*command.show)();
+    QPointer<QWidget> first = command.window(controller);
+    QVERIFY(first && first->isVisible());
+    (controller.*command.show)();
+    QCOMPARE(command.window(controller), first.data());
+    int windows = 0;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        windows += window->metaObject() == first->metaObject() ? 1 : 0;
+    QCOMPARE(windows, 1);
 
-    first->close();
     // A closed window lives on until its deletion comes round, but it is no longer the open one.
+    first->close();
     QVERIFY(first);
-    QWidget *fresh = instance();
-    QVERIFY(fresh != first.data());
+    QVERIFY(!command.window(controller));
+    (controller.*command.show)();
+    QWidget *fresh = command.window(controller);
+    QVERIFY(fresh && fresh != first.data());
     QTRY_VERIFY(first.isNull());
-    QCOMPARE(instance(), fresh);
+    QCOMPARE(command.window(controller), fresh);
+}
+
+void TestLifecycle::theMainWindowDoesNotComeBack()
+{
+    AppController controller(quillora::test::nameTable(kNames));
+    controller.showMainWindow();
+    QPointer<quillora::MainWindow> main = controller.mainWindow();
+    QVERIFY(main && main->isVisible());
+    main->close();
+    QVERIFY(!controller.mainWindow());
+    controller.showMainWindow();
+    QVERIFY(!controller.mainWindow());
+    QTRY_VERIFY(main.isNull());
 }
 
 void TestLifecycle::closingTheLastWindowQuits()
 {
-    QPointer<Window1> main = Window1::instance();
-    main->show();
+    AppController controller(quillora::test::nameTable(kNames));
+    controller.showMainWindow();
+    QPointer<quillora::MainWindow> main = controller.mainWindow();
     QTimer::singleShot(0, main, &QWidget::close);
     const LoopRun run = runEventLoop();
     QVERIFY2(run.ended, "closing the only window did not quit the application");
     QCOMPARE(run.status, 0);
-    QTRY_VERIFY(main.isNull());
 }
 
 void TestLifecycle::closingTheMainWindowWhileHelpIsOpenDoesNotQuit()
 {
-    QPointer<Window1> main = Window1::instance();
-    main->show();
-    QPointer<winHelp> help = winHelp::instance();
-    help->show();
+    AppController controller(quillora::test::nameTable(kNames));
+    controller.showMainWindow();
+    controller.showHelp();
+    QPointer<quillora::MainWindow> main = controller.mainWindow();
+    QPointer<QWidget> help = controller.helpWindow();
     bool runningWithHelpAlone = false;
     // Once the main window is gone and the loop has had its turn, the application still runs
     // with the help window; closing that one then quits.
@@ -135,11 +164,11 @@ void TestLifecycle::closingTheMainWindowWhileHelpIsOpenDoesNotQuit()
 
 void TestLifecycle::quitEndsTheLoopWithSeveralWindowsOpen()
 {
-    Window1::instance()->show();
-    winHelp::instance()->show();
-    AboutWindow::instance()->Show(true);
-    QAction *quit = MenuBar1::instance()->item(u"FileQuit"_s);
-    QTimer::singleShot(0, quit, &QAction::trigger);
+    AppController controller(quillora::test::nameTable(kNames));
+    controller.showMainWindow();
+    controller.showHelp();
+    controller.showAbout();
+    QTimer::singleShot(0, controller.menuBar()->quitAction(), &QAction::trigger);
     const LoopRun run = runEventLoop();
     QVERIFY2(run.ended, "Quit did not end the event loop");
     QCOMPARE(run.status, 0);
@@ -147,38 +176,56 @@ void TestLifecycle::quitEndsTheLoopWithSeveralWindowsOpen()
 
 void TestLifecycle::helpAndAboutCloseWithEscapeAndTheCloseKey_data()
 {
-    QTest::addColumn<Accessor>("command");
+    QTest::addColumn<Command>("command");
     QTest::addColumn<QKeyCombination>("key");
-    const Accessor help = []() -> QWidget * {
-        App::instance()->_HelpHelp_Action();
-        return winHelp::instance();
-    };
-    const Accessor about = []() -> QWidget * {
-        App::instance()->_HelpAbout_Action();
-        return AboutWindow::instance();
-    };
-    QTest::newRow("Help closes with Escape") << help << QKeyCombination(Qt::Key_Escape);
-    QTest::newRow("Help closes with Ctrl+W") << help << (Qt::CTRL | Qt::Key_W);
-    QTest::newRow("About closes with Escape") << about << QKeyCombination(Qt::Key_Escape);
-    QTest::newRow("About closes with Ctrl+W") << about << (Qt::CTRL | Qt::Key_W);
+    QTest::newRow("Help closes with Escape") << kHelp << QKeyCombination(Qt::Key_Escape);
+    QTest::newRow("Help closes with Ctrl+W") << kHelp << (Qt::CTRL | Qt::Key_W);
+    QTest::newRow("About closes with Escape") << kAbout << QKeyCombination(Qt::Key_Escape);
+    QTest::newRow("About closes with Ctrl+W") << kAbout << (Qt::CTRL | Qt::Key_W);
 }
 
 void TestLifecycle::helpAndAboutCloseWithEscapeAndTheCloseKey()
 {
-    QFETCH(Accessor, command);
+    QFETCH(Command, command);
     QFETCH(QKeyCombination, key);
-    QPointer<Window1> main = Window1::instance();
-    main->show();
-    QPointer<QWidget> window = command();
+    AppController controller(quillora::test::nameTable(kNames));
+    controller.showMainWindow();
+    (controller.*command.show)();
+    QPointer<QWidget> window = command.window(controller);
     QVERIFY(QTest::qWaitForWindowActive(window));
     // The key goes where the user's keys go: to the control with the focus, the text field.
     QWidget *focus = QApplication::focusWidget();
     QVERIFY(focus && focus->window() == window);
     QTest::keyClick(focus, key.key(), key.keyboardModifiers());
     QTRY_VERIFY(window.isNull());
-    QVERIFY(main && main->isVisible());
+    QVERIFY(controller.mainWindow() && controller.mainWindow()->isVisible());
 }
 
-QUILLORA_GUI_TEST_MAIN(TestLifecycle, quillora::App)
+void TestLifecycle::theControllerTakesEveryWindowAndMenuWithIt()
+{
+    QPointer<QWidget> main;
+    QPointer<QWidget> help;
+    QPointer<QWidget> about;
+    QPointer<QObject> menus;
+    {
+        AppController controller(quillora::test::nameTable(kNames));
+        controller.showMainWindow();
+        controller.showHelp();
+        controller.showAbout();
+        main = controller.mainWindow();
+        help = controller.helpWindow();
+        about = controller.aboutWindow();
+        menus = controller.menuBar();
+        // One window closed by the user just before the end, its deletion still pending.
+        about->close();
+    }
+    QVERIFY(main.isNull());
+    QVERIFY(help.isNull());
+    QVERIFY(about.isNull());
+    QVERIFY(menus.isNull());
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+QTEST_MAIN(TestLifecycle)
 
 #include "tst_lifecycle.moc"

@@ -1,11 +1,13 @@
 // The menu bar: its tree of menus and items, the shortcuts in every window, and the editing
 // commands on the focused text field.
 
+#include "gui/aboutwindow.h"
+#include "gui/appcontroller.h"
+#include "gui/helpwindow.h"
+#include "gui/mainwindow.h"
+#include "gui/menubar.h"
+#include "gui/resultsmodel.h"
 #include "tests/gui/guitest.h"
-#include "windows/listbox.h"
-#include "windows/menubar1.h"
-#include "windows/window1.h"
-#include "windows/winhelp.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -15,13 +17,16 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTextEdit>
+#include <QTreeView>
 #include <QtTest>
 
 #include <memory>
 
 using namespace Qt::StringLiterals;
 
-using quillora::MenuBar1;
+using quillora::AppController;
+using quillora::MainWindow;
+using quillora::MenuBar;
 
 namespace {
 
@@ -30,19 +35,18 @@ const QStringList kEditItems{
 
 // Chooses an Edit item as the user does: the menu opens, which brings the items up to date, and
 // the item is triggered (a disabled one is not).
-void chooseEditItem(const QString &name)
+void chooseEditItem(const MenuBar &bar, const QString &name)
 {
-    MenuBar1 *bar = MenuBar1::instance();
-    emit bar->item(u"EditMenu"_s)->menu()->aboutToShow();
-    bar->item(name)->trigger();
+    emit bar.item(u"EditMenu"_s)->menu()->aboutToShow();
+    bar.item(name)->trigger();
 }
 
-QStringList enabledEditItems()
+QStringList enabledEditItems(const MenuBar &bar)
 {
-    emit MenuBar1::instance()->item(u"EditMenu"_s)->menu()->aboutToShow();
+    emit bar.item(u"EditMenu"_s)->menu()->aboutToShow();
     QStringList enabled;
     for (const QString &name : kEditItems) {
-        if (MenuBar1::instance()->item(name)->isEnabled())
+        if (bar.item(name)->isEnabled())
             enabled << name;
     }
     return enabled;
@@ -58,17 +62,18 @@ class TestMenuBar final : public QObject
 
 private slots:
     void init() { quillora::test::failOnWarnings(); }
+    void cleanup() { quillora::test::closeAllWindows(); }
 
     void menusHoldTheirItemsInOrder_data();
     void menusHoldTheirItemsInOrder();
     void itemsCarryTheirRoles();
-    void oneMenuBarServesTheApplicationAndTheMainWindow();
+    void theMainWindowShowsTheMenus();
     void shortcutsWorkInWindowsWithoutAMenuBar();
+    void helpAndAboutOpenTheirWindows();
     void editCommandsActOnTheFocusedField();
     void editItemsAreEnabledWhereTheyCanAct_data();
     void editItemsAreEnabledWhereTheyCanAct();
     void copyPutsTheSelectedRowsOnTheClipboard();
-    void helpAndAboutRunTheHandlersRegisteredUnderTheirNames();
 };
 
 void TestMenuBar::menusHoldTheirItemsInOrder_data()
@@ -108,8 +113,8 @@ void TestMenuBar::menusHoldTheirItemsInOrder()
     QFETCH(QStringList, texts);
     QFETCH(QStringList, shortcuts);
 
-    MenuBar1 *bar = MenuBar1::instance();
-    QAction *menuItem = bar->item(menu);
+    const MenuBar bar;
+    QAction *menuItem = bar.item(menu);
     QVERIFY(menuItem && menuItem->menu());
     QCOMPARE(menuItem->text(), menuText);
     const QList<QAction *> items = menuItem->menu()->actions();
@@ -123,43 +128,61 @@ void TestMenuBar::menusHoldTheirItemsInOrder()
 
 void TestMenuBar::itemsCarryTheirRoles()
 {
-    MenuBar1 *bar = MenuBar1::instance();
-    QCOMPARE(bar->item(u"FileQuit"_s)->menuRole(), QAction::QuitRole);
-    QCOMPARE(bar->item(u"HelpAbout"_s)->menuRole(), QAction::AboutRole);
-    QCOMPARE(bar->menus().size(), 3);
+    const MenuBar bar;
+    QCOMPARE(bar.item(u"FileQuit"_s), bar.quitAction());
+    QCOMPARE(bar.item(u"HelpHelp"_s), bar.helpAction());
+    QCOMPARE(bar.item(u"HelpAbout"_s), bar.aboutAction());
+    QCOMPARE(bar.quitAction()->menuRole(), QAction::QuitRole);
+    QCOMPARE(bar.aboutAction()->menuRole(), QAction::AboutRole);
+    QCOMPARE(bar.menus().size(), 3);
     // No Close, New, Open, Save or Preferences.
     for (const char *absent : {"FileClose", "FileNew", "FileOpen", "FileSave", "EditPreferences"})
-        QVERIFY(!bar->item(QString::fromLatin1(absent)));
+        QVERIFY(!bar.item(QString::fromLatin1(absent)));
 }
 
-void TestMenuBar::oneMenuBarServesTheApplicationAndTheMainWindow()
+void TestMenuBar::theMainWindowShowsTheMenus()
 {
-    QCOMPARE(MenuBar1::instance(), MenuBar1::instance());
-    const auto window = quillora::test::shownWindow1([] { return std::string(); });
+    AppController controller(quillora::test::nameTable(kKathyList));
     QList<QMenu *> shown;
-    for (QAction *action : window->menuBar()->actions())
+    for (QAction *action : controller.mainWindow()->menuBar()->actions())
         shown.append(action->menu());
-    QCOMPARE(shown, MenuBar1::instance()->menus());
+    QCOMPARE(shown, controller.menuBar()->menus());
 }
 
 void TestMenuBar::shortcutsWorkInWindowsWithoutAMenuBar()
 {
-    QWidget plain;
-    MenuBar1::instance()->addShortcutsTo(&plain);
-    plain.show();
-    QVERIFY(QTest::qWaitForWindowActive(&plain));
-    QAction *quit = MenuBar1::instance()->item(u"FileQuit"_s);
-    QSignalSpy triggered(quit, &QAction::triggered);
-    QTest::keyClick(&plain, Qt::Key_Q, Qt::ControlModifier);
+    // The help window has no menu bar; Quit's shortcut works in it all the same, also once the
+    // main window has gone.
+    AppController controller(quillora::test::nameTable(kKathyList));
+    controller.mainWindow()->close();
+    controller.showHelp();
+    QWidget *help = controller.helpWindow();
+    QVERIFY(QTest::qWaitForWindowActive(help));
+    QSignalSpy triggered(controller.menuBar()->quitAction(), &QAction::triggered);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::ControlModifier);
     QCOMPARE(triggered.size(), 1);
+}
+
+void TestMenuBar::helpAndAboutOpenTheirWindows()
+{
+    AppController controller(quillora::test::nameTable(kKathyList));
+    QVERIFY(!controller.helpWindow());
+    QVERIFY(!controller.aboutWindow());
+    controller.menuBar()->helpAction()->trigger();
+    QVERIFY(controller.helpWindow() && controller.helpWindow()->isVisible());
+    QVERIFY(!controller.aboutWindow());
+    controller.menuBar()->aboutAction()->trigger();
+    QVERIFY(controller.aboutWindow() && controller.aboutWindow()->isVisible());
 }
 
 void TestMenuBar::editCommandsActOnTheFocusedField()
 {
-    const auto window = quillora::test::shownWindow1([] { return std::string(); });
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    const auto run = [](const char *item) { chooseEditItem(QString::fromLatin1(item)); };
-    QLineEdit *field = window->eName();
+    const MenuBar bar;
+    MainWindow window(&bar, quillora::test::nameTable(kKathyList));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const auto run = [&bar](const char *item) { chooseEditItem(bar, QString::fromLatin1(item)); };
+    QLineEdit *field = window.nameField();
     field->setFocus();
     QTRY_VERIFY(field->hasFocus());
     QTest::keyClicks(field, u"Kathy"_s);
@@ -213,82 +236,71 @@ void TestMenuBar::editItemsAreEnabledWhereTheyCanAct()
 {
     QFETCH(QString, focus);
     QFETCH(QStringList, enabled);
-    const auto window = quillora::test::shownWindow1([] { return kKathyList; });
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    AppController controller(quillora::test::nameTable(kKathyList));
+    MainWindow *window = controller.mainWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window));
     QWidget *target = nullptr;
     if (focus.endsWith(u"field"_s)) {
-        target = window->eName();
+        target = window->nameField();
         if (focus != u"empty field"_s)
-            QTest::keyClicks(window->eName(), u"Kathy"_s);
+            QTest::keyClicks(window->nameField(), u"Kathy"_s);
         if (focus == u"selected field"_s)
-            window->eName()->selectAll();
+            window->nameField()->selectAll();
     } else if (focus.contains(u"list"_s)) {
-        target = window->lData();
+        target = window->resultsView();
         if (focus != u"empty list"_s)
-            window->TranslateName(u"Kathy"_s);
+            window->findName(u"Kathy"_s);
         if (focus == u"list with a selection"_s)
-            window->lData()->topLevelItem(0)->setSelected(true);
+            window->resultsView()->selectionModel()->select(window->results()->index(0, 0),
+                QItemSelectionModel::Select | QItemSelectionModel::Rows);
     } else if (focus == u"button"_s) {
-        target = window->pFind();
+        target = window->findButton();
     } else {
-        auto *help = quillora::winHelp::instance();
-        help->show();
-        QVERIFY(QTest::qWaitForWindowActive(help));
-        target = help->findChild<QTextEdit *>(u"EditField1"_s);
-        QVERIFY(target);
-        static_cast<QTextEdit *>(target)->selectAll();
+        controller.showHelp();
+        QVERIFY(QTest::qWaitForWindowActive(controller.helpWindow()));
+        auto *text = controller.helpWindow()->findChild<QTextEdit *>(u"EditField1"_s);
+        QVERIFY(text);
+        text->selectAll();
+        target = text;
     }
     target->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), target);
-    QCOMPARE(enabledEditItems(), enabled);
-    quillora::test::closeAllWindows();
+    QCOMPARE(enabledEditItems(*controller.menuBar()), enabled);
 }
 
 void TestMenuBar::copyPutsTheSelectedRowsOnTheClipboard()
 {
-    const auto window = quillora::test::shownWindow1([] { return kKathyList; });
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    window->TranslateName(u"Kathy"_s);
-    quillora::ListBox *list = window->lData();
-    QCOMPARE(list->ListCount(), 3);
+    const MenuBar bar;
+    MainWindow window(&bar, quillora::test::nameTable(kKathyList));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.findName(u"Kathy"_s);
+    QTreeView *list = window.resultsView();
+    QCOMPARE(window.results()->rowCount(), 3);
     list->setFocus();
     QTRY_VERIFY(list->hasFocus());
     QClipboard *clipboard = QGuiApplication::clipboard();
 
-    // With nothing selected, Copy leaves the clipboard alone.
+    // With nothing selected, though a row is current, Copy leaves the clipboard alone.
+    list->selectionModel()->setCurrentIndex(
+        window.results()->index(1, 0), QItemSelectionModel::NoUpdate);
     clipboard->setText(u"before"_s);
     QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(clipboard->text(), u"before"_s);
 
     // The rows in list order, as a drag gives them, by the shortcut and by the menu.
-    list->topLevelItem(2)->setSelected(true);
-    list->topLevelItem(0)->setSelected(true);
+    for (const int row : {2, 0})
+        list->selectionModel()->select(window.results()->index(row, 0),
+            QItemSelectionModel::Select | QItemSelectionModel::Rows);
     const QString rows = u"Kathy\tKakai\nKathy\tKakahi"_s;
-    QCOMPARE(list->dragItemForSelection()->text, rows);
     QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(clipboard->text(), rows);
     clipboard->setText(u"before"_s);
-    chooseEditItem(u"EditCopy"_s);
+    chooseEditItem(bar, u"EditCopy"_s);
     QCOMPARE(clipboard->text(), rows);
 }
 
-void TestMenuBar::helpAndAboutRunTheHandlersRegisteredUnderTheirNames()
-{
-    MenuBar1 *bar = MenuBar1::instance();
-    QStringList calls;
-    for (const QString &name : {u"HelpHelp"_s, u"HelpAbout"_s}) {
-        bar->addMenuHandler(name, [&calls, name] {
-            calls << name;
-            return true;
-        });
-    }
-    bar->item(u"HelpAbout"_s)->trigger();
-    bar->item(u"HelpHelp"_s)->trigger();
-    QCOMPARE(calls, (QStringList{u"HelpAbout"_s, u"HelpHelp"_s}));
-    QVERIFY(bar->handleMenuItem(u"HelpHelp"_s));
-    QVERIFY(!bar->handleMenuItem(u"NoSuchItem"_s));
-}
-
-QUILLORA_GUI_TEST_MAIN(TestMenuBar, QApplication)
+QTEST_MAIN(TestMenuBar)
 
 #include "tst_menubar.moc"

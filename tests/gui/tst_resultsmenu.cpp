@@ -3,11 +3,11 @@
 // worker thread while the window goes on answering, one form at a time, and tells plainly why a
 // form could not be said.
 
+#include "gui/mainwindow.h"
+#include "gui/resultsmodel.h"
+#include "gui/speechplayer.h"
 #include "speech/status.h"
 #include "tests/gui/guitest.h"
-#include "windows/listbox.h"
-#include "windows/speechplayer.h"
-#include "windows/window1.h"
 
 #include <QClipboard>
 #include <QHeaderView>
@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QSignalSpy>
+#include <QTreeView>
 #include <QtTest>
 
 #include <condition_variable>
@@ -28,9 +29,9 @@
 
 using namespace Qt::StringLiterals;
 
-using quillora::ListBox;
+using quillora::MainWindow;
+using quillora::ResultsModel;
 using quillora::SpeechPlayer;
-using quillora::Window1;
 
 namespace {
 
@@ -82,7 +83,7 @@ QMenu *openMenu()
     return qobject_cast<QMenu *>(QApplication::activePopupWidget());
 }
 
-QMessageBox *speechMessage(Window1 *window)
+QMessageBox *speechMessage(MainWindow *window)
 {
     auto *box = window->findChild<QMessageBox *>(u"SpeechMessage"_s);
     return box && box->isVisible() ? box : nullptr;
@@ -118,6 +119,8 @@ private slots:
     void copyModernSpellingIsOfferedOnlyWhereTheListRecordsOne();
     void sayItSaysOneFormAtATimeWhileTheWindowAnswers();
     void aFormTooLongToSayIsRefusedPlainly();
+    void formsUpToTheLimitAreSaid_data();
+    void formsUpToTheLimitAreSaid();
     void closingTheWindowWhileAFormIsSaidNeitherWaitsNorCrashes();
     void withoutAnAudioDeviceSayItSaysSoAndTheWindowAnswers();
 
@@ -129,7 +132,7 @@ private:
     void choose(QMenu *menu, const QString &item);
 
     std::shared_ptr<HeldSpeech> m_speech;
-    std::unique_ptr<Window1> m_window;
+    std::unique_ptr<MainWindow> m_window;
     std::filesystem::path m_noAlsa;
 };
 
@@ -153,18 +156,16 @@ void TestResultsMenu::cleanupTestCase()
 
 void TestResultsMenu::openWindow(SpeechPlayer::SayFunction say)
 {
-    m_window = std::make_unique<Window1>([] { return kDavidList; }, std::move(say));
-    m_window->setAttribute(Qt::WA_DeleteOnClose, false);
-    m_window->show();
+    m_window = quillora::test::shownMainWindow(kDavidList, std::move(say));
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-    QTest::keyClicks(m_window->eName(), u"David"_s);
-    QTest::keyClick(m_window->eName(), Qt::Key_Return);
-    QCOMPARE(m_window->lData()->ListCount(), 3);
+    QTest::keyClicks(m_window->nameField(), u"David"_s);
+    QTest::keyClick(m_window->nameField(), Qt::Key_Return);
+    QCOMPARE(m_window->results()->rowCount(), 3);
 }
 
 QPoint TestResultsMenu::cellCentre(int row, int column) const
 {
-    ListBox *list = m_window->lData();
+    QTreeView *list = m_window->resultsView();
     const QRect cell = list->visualRect(list->model()->index(row, column));
     return list->viewport()->mapTo(m_window.get(), cell.center());
 }
@@ -192,7 +193,7 @@ void TestResultsMenu::rightClickOpensTheMenuOfTheRowUnderThePointer()
     QMenu *menu = rightClick(1);
     QVERIFY(menu);
     QCOMPARE(menu->objectName(), u"ResultsMenu"_s);
-    QVERIFY(m_window->lData()->Selected(1));
+    QVERIFY(m_window->resultsView()->selectionModel()->isRowSelected(1));
     QStringList items;
     for (const QAction *action : menu->actions()) {
         if (!action->isSeparator())
@@ -202,7 +203,7 @@ void TestResultsMenu::rightClickOpensTheMenuOfTheRowUnderThePointer()
     menu->close();
 
     // Below the last row and on the header there is no row, and no menu.
-    ListBox *list = m_window->lData();
+    QTreeView *list = m_window->resultsView();
     const QPoint below = list->viewport()->mapTo(
         m_window.get(), list->visualRect(list->model()->index(2, 1)).bottomLeft() + QPoint(10, 30));
     const QPoint header = list->header()->mapTo(m_window.get(), list->header()->rect().center());
@@ -214,9 +215,9 @@ void TestResultsMenu::rightClickOpensTheMenuOfTheRowUnderThePointer()
 
 void TestResultsMenu::shiftF10OpensTheMenuOfTheCurrentRow()
 {
-    ListBox *list = m_window->lData();
+    QTreeView *list = m_window->resultsView();
     list->setFocus();
-    list->setCurrentItem(list->topLevelItem(0));
+    list->setCurrentIndex(list->model()->index(0, 0));
     QTest::keyClick(list, Qt::Key_F10, Qt::ShiftModifier);
     QMenu *menu = openMenu();
     QVERIFY(menu);
@@ -239,7 +240,8 @@ void TestResultsMenu::itemsPutTheirTextOnTheClipboard_data()
     QTest::addColumn<QString>("clipboard");
     QTest::newRow("Copy takes the selected rows, as dragged")
         << QList<int>{0, 1} << 1 << u"ResultsCopy"_s
-        << u"David\tKawika"_s + Window1::lineEnd() + u"Davida\tKewika"_s + Window1::lineEnd();
+        << u"David\tKawika"_s + ResultsModel::lineEnd() + u"Davida\tKewika"_s
+            + ResultsModel::lineEnd();
     QTest::newRow("Copy of the row clicked alone")
         << QList<int>{} << 2 << u"ResultsCopy"_s << u"David\tKawika"_s;
     QTest::newRow("Copy Hawaiian Form takes the clicked row's form as listed")
@@ -256,9 +258,10 @@ void TestResultsMenu::itemsPutTheirTextOnTheClipboard()
     QFETCH(int, clicked);
     QFETCH(QString, item);
     QFETCH(QString, clipboard);
-    ListBox *list = m_window->lData();
+    QItemSelectionModel *selection = m_window->resultsView()->selectionModel();
     for (const int row : selected)
-        list->topLevelItem(row)->setSelected(true);
+        selection->select(m_window->results()->index(row, 0),
+            QItemSelectionModel::Select | QItemSelectionModel::Rows);
     QGuiApplication::clipboard()->setText(u"before"_s);
 
     QMenu *menu = rightClick(clicked);
@@ -267,7 +270,7 @@ void TestResultsMenu::itemsPutTheirTextOnTheClipboard()
     QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
     // A right click on a selected row keeps the selection.
     for (const int row : selected)
-        QVERIFY(list->Selected(row));
+        QVERIFY(selection->isRowSelected(row));
 }
 
 void TestResultsMenu::copyModernSpellingIsOfferedOnlyWhereTheListRecordsOne()
@@ -288,12 +291,12 @@ void TestResultsMenu::sayItSaysOneFormAtATimeWhileTheWindowAnswers()
     QTRY_COMPARE(m_speech->said(), std::vector<std::string>{"Kāwika"});
 
     // While the form is being said, the window answers: a new search fills the list...
-    QLineEdit *field = m_window->eName();
+    QLineEdit *field = m_window->nameField();
     field->selectAll();
     QTest::keyClicks(field, u"Davida"_s);
     QTest::keyClick(field, Qt::Key_Return);
-    QCOMPARE(m_window->lData()->Cell(0, 0), u"David"_s);
-    QCOMPARE(m_window->lData()->ListCount(), 3);
+    QCOMPARE(m_window->results()->index(0, 0).data().toString(), u"David"_s);
+    QCOMPARE(m_window->results()->rowCount(), 3);
     // ...and Say It waits for the form to end: it is disabled in the menu, and asking anyway
     // starts nothing.
     QMenu *menu = rightClick(1);
@@ -318,23 +321,52 @@ void TestResultsMenu::sayItSaysOneFormAtATimeWhileTheWindowAnswers()
 void TestResultsMenu::aFormTooLongToSayIsRefusedPlainly()
 {
     // A long typed name gives a long letter-by-letter form.
-    QLineEdit *field = m_window->eName();
+    QLineEdit *field = m_window->nameField();
     field->selectAll();
-    QTest::keyClicks(field, u"Kathy"_s.repeated(Window1::kMaxSpokenLength));
+    QTest::keyClicks(field, u"Kathy"_s.repeated(MainWindow::kMaxSpokenLength));
     QTest::keyClick(field, Qt::Key_Return);
-    const int last = m_window->lData()->ListCount() - 1;
+    const int last = m_window->results()->rowCount() - 1;
     choose(rightClick(last), u"ResultsSayIt"_s);
 
     QTRY_VERIFY(speechMessage(m_window.get()));
     QMessageBox *box = speechMessage(m_window.get());
-    QVERIFY(
-        box->informativeText().contains(u"up to %1 characters"_s.arg(Window1::kMaxSpokenLength)));
+    QVERIFY(box->informativeText().contains(
+        u"up to %1 characters"_s.arg(MainWindow::kMaxSpokenLength)));
     // The message names the form, cut short.
     QVERIFY2(
         box->text().startsWith(u"Quillora could not say KakahiKakahi"_s), qPrintable(box->text()));
     QVERIFY(box->text().endsWith(u"\u2026."_s));
     QVERIFY(m_speech->said().empty());
     QVERIFY(!m_window->speechPlayer()->isSaying());
+}
+
+void TestResultsMenu::formsUpToTheLimitAreSaid_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<bool>("said");
+    const int limit = MainWindow::kMaxSpokenLength;
+    QTest::newRow("a form of the longest length is said") << u"k"_s.repeated(limit) << true;
+    QTest::newRow("one character more is refused") << u"k"_s.repeated(limit + 1) << false;
+    // Characters count, not UTF-16 code units: each of these takes two.
+    QTest::newRow("the longest length in characters beyond the BMP is said")
+        << u"𐐀"_s.repeated(limit) << true;
+    QTest::newRow("characters with marks count each code point")
+        << u"ā"_s.repeated(limit / 2 + 1) << false;
+}
+
+void TestResultsMenu::formsUpToTheLimitAreSaid()
+{
+    QFETCH(QString, form);
+    QFETCH(bool, said);
+    m_window->sayForm(form);
+    QCOMPARE(m_window->speechPlayer()->isSaying(), said);
+    if (said) {
+        QTRY_COMPARE(m_speech->said(), std::vector<std::string>{form.toStdString()});
+        QVERIFY(!speechMessage(m_window.get()));
+    } else {
+        QVERIFY(speechMessage(m_window.get()));
+        QVERIFY(m_speech->said().empty());
+    }
 }
 
 void TestResultsMenu::closingTheWindowWhileAFormIsSaidNeitherWaitsNorCrashes()
@@ -363,11 +395,11 @@ void TestResultsMenu::withoutAnAudioDeviceSayItSaysSoAndTheWindowAnswers()
 
     // The message leaves the window free: it searches, and Say It can be asked again.
     QVERIFY(!QApplication::activeModalWidget());
-    QLineEdit *field = m_window->eName();
+    QLineEdit *field = m_window->nameField();
     field->selectAll();
     QTest::keyClicks(field, u"Davida"_s);
     QTest::keyClick(field, Qt::Key_Return);
-    QCOMPARE(m_window->lData()->ListCount(), 3);
+    QCOMPARE(m_window->results()->rowCount(), 3);
     QMenu *menu = rightClick(1);
     QVERIFY(menu);
     QVERIFY(menu->findChild<QAction *>(u"ResultsSayIt"_s)->isEnabled());
@@ -377,5 +409,5 @@ void TestResultsMenu::withoutAnAudioDeviceSayItSaysSoAndTheWindowAnswers()
     QCOMPARE(m_window->findChildren<QMessageBox *>().size(), 1);
 }
 
-QUILLORA_GUI_TEST_MAIN(TestResultsMenu, QApplication)
+QTEST_MAIN(TestResultsMenu)
 #include "tst_resultsmenu.moc"

@@ -1,21 +1,22 @@
 // Every result row explains itself: resting the pointer on either cell shows where the form comes
 // from and how to say it, and a screen reader finds the same text as the cell's description.
 
+#include "gui/mainwindow.h"
+#include "gui/resultsmodel.h"
 #include "tests/gui/guitest.h"
-#include "windows/listbox.h"
-#include "windows/window1.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QToolTip>
+#include <QTreeView>
 #include <QtTest>
 
 #include <memory>
 
 using namespace Qt::StringLiterals;
 
-using quillora::ListBox;
-using quillora::Window1;
+using quillora::MainWindow;
+using quillora::ResultsModel;
 
 namespace {
 
@@ -35,9 +36,9 @@ private slots:
     void init()
     {
         quillora::test::failOnWarnings();
-        m_window = quillora::test::shownWindow1([] { return kDavidList; });
+        m_window = quillora::test::shownMainWindow(kDavidList);
         QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-        m_window->TranslateName(u"David"_s);
+        m_window->findName(u"David"_s);
     }
     void cleanup()
     {
@@ -54,7 +55,7 @@ private:
     // Rests the pointer on the cell until its tooltip shows, and returns the tooltip's text.
     QString tooltipOf(int row, int column);
 
-    std::unique_ptr<Window1> m_window;
+    std::unique_ptr<MainWindow> m_window;
 };
 
 void TestRowDetails::eachCellShowsItsRowsDetails_data()
@@ -83,9 +84,9 @@ void TestRowDetails::eachCellShowsItsRowsDetails()
 {
     QFETCH(int, row);
     QFETCH(QString, details);
-    QCOMPARE(m_window->lData()->ListCount(), 4);
+    QCOMPARE(m_window->results()->rowCount(), 4);
 
-    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(m_window->lData());
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(m_window->resultsView());
     QAccessibleTableInterface *table = list->tableInterface();
     QVERIFY(table);
     QTRY_COMPARE(table->rowCount(), 4);
@@ -97,7 +98,8 @@ void TestRowDetails::eachCellShowsItsRowsDetails()
     }
     // The cell's name stays what it was: the row in a sentence, then the form alone.
     QVERIFY(!table->cellAt(row, 0)->text(QAccessible::Name).contains(u'\n'));
-    QCOMPARE(table->cellAt(row, 1)->text(QAccessible::Name), m_window->lData()->Cell(row, 1));
+    QCOMPARE(table->cellAt(row, 1)->text(QAccessible::Name),
+        m_window->results()->index(row, 1).data().toString());
 }
 
 void TestRowDetails::theTooltipFollowsThePointerFromRowToRow()
@@ -105,7 +107,7 @@ void TestRowDetails::theTooltipFollowsThePointerFromRowToRow()
     QVERIFY(tooltipOf(0, 1).startsWith(u"Exact match\n"_s));
     QVERIFY(tooltipOf(3, 0).startsWith(u"Letter by letter, by rule\n"_s));
     // A new search gives its rows their own details.
-    m_window->TranslateName(u"Davie"_s);
+    m_window->findName(u"Davie"_s);
     QVERIFY(tooltipOf(0, 0).startsWith(u"Spelled one letter apart\n"_s));
     QVERIFY(tooltipOf(1, 0).startsWith(u"Exact match\n"_s));
 }
@@ -113,19 +115,19 @@ void TestRowDetails::theTooltipFollowsThePointerFromRowToRow()
 void TestRowDetails::aLongTypedNameKeepsTheTooltipShort()
 {
     // Its letter-by-letter form is thousands of letters long, and so is the way to say it.
-    m_window->TranslateName(u"Kathy"_s.repeated(1000));
-    const QString details = tooltipOf(m_window->lData()->ListCount() - 1, 1);
+    m_window->findName(u"Kathy"_s.repeated(1000));
+    const QString details = tooltipOf(m_window->results()->rowCount() - 1, 1);
     const QStringList lines = details.split(u'\n');
     QCOMPARE(lines.size(), 3);
     QCOMPARE(lines[1], u"Not in the list: made by rule from the typed spelling"_s);
     QVERIFY2(lines[2].startsWith(u"Say it: ˌka·ka·ˌhi·ka"_s), qPrintable(lines[2]));
-    QCOMPARE(lines[2].size(), Window1::kMaxDetailsLineLength);
+    QCOMPARE(lines[2].size(), ResultsModel::kMaxDetailsLineLength);
     QVERIFY(lines[2].endsWith(QChar(0x2026)));
 }
 
 QString TestRowDetails::tooltipOf(int row, int column)
 {
-    ListBox *list = m_window->lData();
+    QTreeView *list = m_window->resultsView();
     const QRect cell = list->visualRect(list->model()->index(row, column));
     if (cell.isEmpty())
         return u"(row %1 is not shown)"_s.arg(row);
@@ -137,5 +139,5 @@ QString TestRowDetails::tooltipOf(int row, int column)
     return QToolTip::text();
 }
 
-QUILLORA_GUI_TEST_MAIN(TestRowDetails, QApplication)
+QTEST_MAIN(TestRowDetails)
 #include "tst_rowdetails.moc"

@@ -2,20 +2,20 @@
 // flat: what the window holds after 1,000 searches is what it holds after 10,000. It prints
 // the resident memory after start, after 1,000 and after 10,000 searches.
 
+#include "gui/mainwindow.h"
 #include "tests/gui/guitest.h"
-#include "windows/listbox.h"
-#include "windows/window1.h"
 
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTreeView>
 #include <QtTest>
 
 #include <memory>
 
 using namespace Qt::StringLiterals;
 
-using quillora::Window1;
+using quillora::MainWindow;
 
 namespace {
 
@@ -58,16 +58,17 @@ void TestSoak::memoryStaysFlatOverTenThousandSearches()
 {
     const QStringList names{u"Kathy"_s, u"Michael"_s, u"Jessica"_s, u"Christopher"_s, u""_s,
         u" Mary "_s, u"JOS\u00C9"_s, u"Zebulon"_s, u"Ann"_s};
-    const auto window = quillora::test::shownWindow1();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    MainWindow window(nullptr);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
     const qint64 afterStart = residentKiB();
 
     auto search = [&](int count) {
         for (int i = 0; i < count; ++i) {
-            window->eName()->setText(names[i % names.size()]);
-            window->pFind()->click();
+            window.nameField()->setText(names[i % names.size()]);
+            window.findButton()->click();
             if (i % 100 == 0)
-                window->lData()->viewport()->repaint(); // draw the rows now and then
+                window.resultsView()->viewport()->repaint(); // draw the rows now and then
             QCoreApplication::processEvents();
         }
     };
@@ -85,5 +86,5 @@ void TestSoak::memoryStaysFlatOverTenThousandSearches()
         afterTenThousand - afterThousand < 1024, "memory grew between search 1,000 and 10,000");
 }
 
-QUILLORA_GUI_TEST_MAIN(TestSoak, QApplication)
+QTEST_MAIN(TestSoak)
 #include "tst_soak.moc"

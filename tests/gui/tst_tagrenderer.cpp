@@ -1,6 +1,6 @@
+#include "gui/styledtextfield.h"
+#include "gui/tagrenderer.h"
 #include "tests/gui/guitest.h"
-#include "windows/styledtextfield.h"
-#include "windows/tagrenderer.h"
 
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -165,7 +165,7 @@ void TestTagRenderer::rendersStyles()
 
     QTextEdit edit;
     setUpField(edit, tagged);
-    quillora::RenderTaggedText(&edit);
+    quillora::renderTaggedText(&edit);
     QCOMPARE(describe(edit), rendered);
 }
 
@@ -174,7 +174,7 @@ void TestTagRenderer::fontSizeRemembersOnlyTheLastFontTag()
     // A close before any font asks for size 0; then the outer close restores what the inner
     // font tag saved (10), not what the outer one saved (12).
     FakeField field(u"</font>a<font size=\"10\">b<font size=\"8\">c</font>d</font>e"_s);
-    quillora::RenderTaggedText(field);
+    quillora::renderTaggedText(field);
     QCOMPARE(field.text(), u"abcde"_s);
     QCOMPARE(field.requestedSizes, (QList<int>{0, 10, 8, 10, 10}));
 }
@@ -188,7 +188,7 @@ void TestTagRenderer::leavesFieldAtTopWithNothingSelected()
     QVERIFY(QTest::qWaitForWindowExposed(&edit));
     edit.verticalScrollBar()->setValue(edit.verticalScrollBar()->maximum());
 
-    quillora::RenderTaggedText(&edit);
+    quillora::renderTaggedText(&edit);
 
     QVERIFY(edit.verticalScrollBar()->maximum() > 0);
     QCOMPARE(edit.verticalScrollBar()->value(), 0);
@@ -225,5 +225,5 @@ void TestTagRenderer::sizeValue()
     QCOMPARE(quillora::tagSizeValue(inside), size);
 }
 
-QUILLORA_GUI_TEST_MAIN(TestTagRenderer, QApplication)
+QTEST_MAIN(TestTagRenderer)
 #include "tst_tagrenderer.moc"

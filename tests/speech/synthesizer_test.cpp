@@ -1,12 +1,16 @@
 #include "speech/synthesizer.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -145,6 +149,82 @@ TEST_F(NoAudioDevice, PlaybackFailsPromptlyAndLeavesSynthesisIntact)
     const Synthesis after = synthesize("Kawika");
     expectSpokenName(after);
     EXPECT_LT(after.audio.samples.size(), before.audio.samples.size() * 3 / 2);
+}
+
+// A sound server that accepts a connection and does not answer until it is told to.
+class HungSoundServer
+{
+public:
+    explicit HungSoundServer(const std::filesystem::path &path)
+        : m_socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0))
+    {
+        sockaddr_un address = {};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+        m_listening = m_socket >= 0
+            && ::bind(m_socket, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0
+            && ::listen(m_socket, 4) == 0;
+    }
+    ~HungSoundServer()
+    {
+        if (m_client >= 0)
+            ::close(m_client);
+        if (m_socket >= 0)
+            ::close(m_socket);
+    }
+    HungSoundServer(const HungSoundServer &) = delete;
+    HungSoundServer &operator=(const HungSoundServer &) = delete;
+
+    bool listening() const { return m_listening; }
+
+    // Takes the next connection, waiting at most `limit`; false when none came.
+    bool accept(std::chrono::milliseconds limit)
+    {
+        pollfd waiting = {m_socket, POLLIN, 0};
+        if (::poll(&waiting, 1, static_cast<int>(limit.count())) <= 0)
+            return false;
+        m_client = ::accept4(m_socket, nullptr, nullptr, SOCK_CLOEXEC);
+        return m_client >= 0;
+    }
+
+    // Lets the client go: it sees the connection end.
+    void hangUp()
+    {
+        if (m_client >= 0)
+            ::close(m_client);
+        m_client = -1;
+    }
+
+private:
+    int m_socket = -1;
+    int m_client = -1;
+    bool m_listening = false;
+};
+
+TEST_F(NoAudioDevice, AProgramThatQuitsNeedNotWaitForAHungSoundServer)
+{
+    const std::filesystem::path socket = std::filesystem::temp_directory_path()
+        / ("quillora-hung-pulse-" + std::to_string(::getpid()));
+    std::filesystem::remove(socket);
+    HungSoundServer server(socket);
+    ASSERT_TRUE(server.listening());
+    ::setenv("PULSE_SERVER", ("unix:" + socket.string()).c_str(), 1);
+    EXPECT_TRUE(waitUntilIdle(std::chrono::milliseconds(0))); // nothing runs yet
+
+    auto done = std::make_shared<std::promise<Status>>();
+    std::future<Status> played = done->get_future();
+    std::thread([done] { done->set_value(say("Kawika")); }).detach();
+    ASSERT_TRUE(server.accept(std::chrono::seconds(30))) << "say() did not ask the sound server";
+
+    // say() hangs on the server: the wait gives up instead of hanging with it.
+    EXPECT_FALSE(waitUntilIdle(std::chrono::milliseconds(100)));
+
+    server.hangUp();
+    ASSERT_EQ(played.wait_for(std::chrono::seconds(30)), std::future_status::ready)
+        << "say() did not return once the server hung up";
+    EXPECT_EQ(played.get().error, Error::NoAudioDevice);
+    EXPECT_TRUE(waitUntilIdle(std::chrono::seconds(30)));
+    std::filesystem::remove(socket);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Draws Quillora's artwork: the application icon (a plumeria blossom on a sea-blue tile) and the
-About window's badge (the project's web address on a sea-blue pill), each with its mask.
+About window's badge (the address it opens, wehewehe.org, the Hawaiian dictionaries, on a
+sea-blue pill), each with its mask.
 
 Standard library only, and deterministic: the same arguments always give byte-identical files.
 Every shape is a signed distance field, so edges are anti-aliased at any size without
@@ -178,6 +179,8 @@ GLYPHS = {
     "e": (1.0, [("line", 0.0, 0.5, 1.0, 0.5), ("arc", 0.5, 0.5, 0.5, 0, 318)]),
     "g": (1.0, [("arc", 0.5, 0.5, 0.5, 0, 360), ("line", 1.0, 1.0, 1.0, -0.05),
                 ("arc", 0.5, -0.05, 0.5, 200, 360)]),
+    "h": (1.0, [("line", 0.0, 0.0, 0.0, 1.55), ("arc", 0.5, 0.5, 0.5, 0, 180),
+                ("line", 1.0, 0.5, 1.0, 0.0)]),
     "i": (0.0, [("line", 0.0, 0.0, 0.0, 1.0), ("dot", 0.0, 1.42)]),
     "l": (0.0, [("line", 0.0, 0.0, 0.0, 1.55)]),
     "m": (1.6, [("line", 0.0, 0.0, 0.0, 1.0), ("arc", 0.4, 0.6, 0.4, 0, 180),
@@ -189,6 +192,8 @@ GLYPHS = {
     "r": (0.5, [("line", 0.0, 0.0, 0.0, 1.0), ("arc", 0.6, 0.4, 0.6, 100, 180)]),
     "u": (1.0, [("line", 0.0, 1.0, 0.0, 0.5), ("arc", 0.5, 0.5, 0.5, 180, 360),
                 ("line", 1.0, 1.0, 1.0, 0.0)]),
+    "w": (1.5, [("line", 0.0, 1.0, 0.35, 0.0), ("line", 0.35, 0.0, 0.75, 0.85),
+                ("line", 0.75, 0.85, 1.15, 0.0), ("line", 1.15, 0.0, 1.5, 1.0)]),
     "x": (0.9, [("line", 0.0, 0.0, 0.9, 1.0), ("line", 0.0, 1.0, 0.9, 0.0)]),
     ".": (0.0, [("dot", 0.0, 0.0)]),
 }
@@ -276,7 +281,7 @@ def main():
     write_png(os.path.join(args.out, "168-icon.png"), args.icon_size, args.icon_size, rgb, 3)
     write_png(os.path.join(args.out, "169-icon-mask.png"), args.icon_size, args.icon_size, mask, 1)
 
-    rgb, mask = draw_badge("quillora.example.org")
+    rgb, mask = draw_badge("wehewehe.org", x_height=8.4)
     write_png(os.path.join(args.out, "170-badge.png"), 216, 30, rgb, 3)
     write_png(os.path.join(args.out, "171-badge-mask.png"), 216, 30, mask, 1)
 
