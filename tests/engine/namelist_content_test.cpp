@@ -84,9 +84,10 @@ TEST(NameListContent, EveryLineHasFiveFieldsAndAKnownProvenance)
 
 TEST(NameListContent, AnswersFromTheBundledList)
 {
-    // An established form and a name that is already Hawaiian, found as exact matches.
+    // Established forms (Barbara's is the one the help teaches) and a name that is already
+    // Hawaiian, found as exact matches.
     const std::pair<std::string_view, std::string_view> pairs[]
-        = {{"David", "Kawika"}, {"Kai", "Kai"}};
+        = {{"David", "Kawika"}, {"Barbara", "Palapala"}, {"Kai", "Kai"}};
     const quillora::NameTable &table = quillora::bundledNameTable();
     for (const auto &[english, hawaiian] : pairs) {
         const quillora::LookupResult rows = quillora::lookupName(table, english);

@@ -2,12 +2,12 @@
 
 from __future__ import annotations
 
-from dataclasses import dataclass
+from dataclasses import dataclass, field
 from enum import StrEnum
 
 import hawaiian
 from readings import Reading, Source
-from tables import Screen
+from tables import Screen, Shared, WordForm
 
 
 class Fault(StrEnum):
@@ -17,15 +17,37 @@ class Fault(StrEnum):
     RESPELLS = "respells a screened word or an established form"
 
 
-def fault(r: Reading, screen: Screen, owners: dict[str, set[str]]) -> Fault | None:
-    """Why rule form `r` cannot be offered, or None.  `owners` maps every
-    established form (lower case) to the names it belongs to."""
+@dataclass(frozen=True)
+class Exceptions:
+    """The reviewed decisions that overrule the checks, name by name: a rule
+    form that may be another name's established form (shared-forms.tsv), a
+    screened word kept as a name's form, and a word avoided for a name that
+    the screen does not hold (word-forms.tsv, decisions keep and avoid)."""
+    shared: dict[str, Shared] = field(default_factory=dict)
+    kept: dict[str, frozenset[str]] = field(default_factory=dict)     # name -> forms, lower case
+    avoided: dict[str, frozenset[str]] = field(default_factory=dict)  # name -> forms, lower case
+
+    @staticmethod
+    def of(shared: dict[str, Shared], words: list[WordForm]) -> Exceptions:
+        by: dict[str, dict[str, set[str]]] = {"keep": {}, "avoid": {}}
+        for w in words:
+            by[w.decision].setdefault(w.english, set()).add(w.form.lower())
+        return Exceptions(shared, *({k: frozenset(v) for k, v in by[d].items()}
+                                    for d in ("keep", "avoid")))
+
+
+def fault(r: Reading, screen: Screen, owners: dict[str, set[str]], name: str = "",
+          exceptions: Exceptions = Exceptions()) -> Fault | None:
+    """Why rule form `r` of `name` cannot be offered, or None.  `owners` maps
+    every established form (lower case) to the names it belongs to."""
     low = r.form.lower()
     if hawaiian.stutters(r.form):
         return Fault.STUTTERS
-    if screen.hit(r.form):
+    if (screen.hit(r.form) and low not in exceptions.kept.get(name, ())) \
+            or low in exceptions.avoided.get(name, ()):
         return Fault.SCREENED
-    if low in owners:
+    shared = exceptions.shared.get(name)
+    if low in owners and not (shared and shared.other in owners[low]):
         return Fault.CLASHES
     # ei and ou written for e and o only respell a word (Maiya: Meia for mea);
     # a reviewed reading says them as two vowels (Keiko is ke-i-ko)
@@ -51,13 +73,13 @@ class Choice:
 
 
 def choose(name: str, candidates: list[Reading], screen: Screen,
-           owners: dict[str, set[str]]) -> Choice:
+           owners: dict[str, set[str]], exceptions: Exceptions = Exceptions()) -> Choice:
     """The first candidate of `name` without a fault, if any."""
     first_fault = None
     for r in candidates:
         if problem := hawaiian.problem(r.form):
             raise SystemExit(f"rule form {name} -> {r.form}: {problem}")
-        f = fault(r, screen, owners)
+        f = fault(r, screen, owners, name, exceptions)
         if f is None:
             return Choice(r, first_fault)
         first_fault = first_fault or f

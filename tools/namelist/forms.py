@@ -276,6 +276,11 @@ class SecondChoice(StrEnum):
     KEEP_R = "keep_r"     # an r after a vowel kept as l, as Bible forms keep it
                           # (Harper: Halapa)
     KEEP_ER = "keep_er"   # an r-coloured vowel keeps its r as l (Connor: Konola)
+    COPY_BEFORE = "copy_before"   # a cluster broken by a copy of the vowel before
+                                  # it, as Alapaki (Albert) is (Jensen: Kenekena)
+    KEEP_ND = "keep_nd"   # the d of nd before a vowel kept, as the Bible's forms
+                          # keep a d after n (Andrew: Anekelea): Randy: Lanaki,
+                          # where Lani is a Hawaiian name of its own
 
 
 # Tried in this order.  Writing /eɪ/ as ei or /oʊ/ as ou is not among them:
@@ -283,7 +288,8 @@ class SecondChoice(StrEnum):
 # avoids (Kela as Keila, Kena as Keina, Seth's Keka as Keika).
 SECOND_CHOICES: tuple[tuple[SecondChoice, ...], ...] = (
     (SecondChoice.SPLIT,), (SecondChoice.KEEP_R,), (SecondChoice.KEEP_ER,),
-    (SecondChoice.KEEP_R, SecondChoice.KEEP_ER), (SecondChoice.SPLIT, SecondChoice.KEEP_R))
+    (SecondChoice.KEEP_R, SecondChoice.KEEP_ER), (SecondChoice.SPLIT, SecondChoice.KEEP_R),
+    (SecondChoice.COPY_BEFORE,), (SecondChoice.KEEP_ND,))
 
 
 def _keep_r(units: list[Unit], options: tuple[SecondChoice, ...]) -> list[Unit]:
@@ -325,16 +331,19 @@ def _drop_r_after_vowel(units: list[Unit]) -> list[Unit]:
     return out
 
 
-def _drop_stop_after_nasal(units: list[Unit]) -> list[Unit]:
+def _drop_stop_after_nasal(units: list[Unit], keep_nd: bool = False) -> list[Unit]:
     """A nasal before a stop: voiced stops go, voiceless ones go before a
     consonant or at the end (Frank, Andrew, Linda); a final d after l goes
-    too (Ronald: Lonala, as Donald: Konala)."""
+    too (Ronald: Lonala, as Donald: Konala).  With `keep_nd` the d of nd
+    before a vowel stays (Linda: Linaka)."""
     out: list[Unit] = []
     for k, x in enumerate(units):
         prev = out[-1] if out else None
         nxt = units[k + 1] if k + 1 < len(units) else None
         if x.is_consonant and prev and prev.is_consonant and prev.sound() in NASALS:
-            if x.sound() in VOICED_STOPS:
+            kept_d = keep_nd and x.sound() == P.D and prev.sound() == P.N \
+                and nxt is not None and nxt.is_vowel
+            if x.sound() in VOICED_STOPS and not kept_d:
                 continue
             if x.sound() in VOICELESS_STOPS and (nxt is None or nxt.is_consonant):
                 continue
@@ -375,6 +384,8 @@ def _vowel_after(units: list[Unit], k: int, options: tuple[SecondChoice, ...]) -
         return following.h[0] if following else "a"
     if nxt.sounds in ((P.R,), (P.L,)):             # a copy of the next vowel: Kilikina
         return following.h[0] if x.sounds[0] in OBSTRUENTS and following else "a"
+    if SecondChoice.COPY_BEFORE in options and k > 0 and units[k - 1].is_vowel:
+        return units[k - 1].h[-1]
     return "a"
 
 
@@ -399,7 +410,7 @@ def finish(units: list[Unit], options: tuple[SecondChoice, ...] = ()) -> str:
     if SecondChoice.KEEP_R in options or SecondChoice.KEEP_ER in options:
         u = _keep_r(u, options)
     u = _drop_r_after_vowel(u)
-    u = _drop_stop_after_nasal(u)
+    u = _drop_stop_after_nasal(u, keep_nd=SecondChoice.KEEP_ND in options)
     if SecondChoice.SPLIT not in options:
         u = _merge_like_consonants(u)
     return _letters(u, options)

@@ -6,7 +6,9 @@ Inputs, all committed beside this file (README.md describes them):
     Dictionary's entries for those names and espeak-ng's readings of them
     (missing readings are read by espeak-ng and added);
   * the reviewed tables: curated.tsv, related.tsv, hawaiian-names.tsv,
-    romance.tsv, readings.tsv, screen.tsv, top-names-2020-2024.txt and
+    romance.tsv, readings.tsv, screen.tsv, shared-forms.tsv, word-forms.tsv,
+    the lists of the most given names
+    (top-names-2000-2024.txt, top-names-2020-2024.txt) and
     top-names-without-form.tsv.
 
 The passes: names -> established lines -> readings -> rule forms -> checks
@@ -27,6 +29,7 @@ import tempfile
 from collections import Counter
 from pathlib import Path
 
+import checks
 import inputs
 import listing
 import readings
@@ -72,19 +75,23 @@ def build(inputs_dir: Path, tables_dir: Path, refresh_espeak: bool = False,
     romance = tables.load_romance(t / "romance.tsv")
     reviewed = tables.load_reviewed_readings(t / "readings.tsv")
     screen = tables.load_screen(t / "screen.tsv")
-    top_names = tables.load_top_names(t / "top-names-2020-2024.txt")
+    top_names = tables.load_top_lists(t)
     top_without_form = tables.load_top_without_form(t / "top-names-without-form.tsv")
+    words = tables.load_word_forms(t / "word-forms.tsv")
+    exceptions = checks.Exceptions.of(tables.load_shared(t / "shared-forms.tsv"), words)
 
     selected = listing.select_names(births, cmu, top_names, romance)
     espeak = espeak_readings(inputs_dir / "espeak-cache.tsv", selected, romance,
                              refresh_espeak, offline)
     stats: Counter[str] = Counter()
     nl = listing.NameList()
-    listing.add_established(nl, haw, curated, related, stats)
-    errors = listing.screened_established(nl, screen)
+    borrowed = listing.add_established(nl, haw, curated, related, stats)
+    errors = listing.screened_established(nl, screen, exceptions)
     src = readings.Sources(cmu, espeak, romance, haw.japanese, reviewed)
-    unused = listing.add_rule_forms(nl, selected, haw, src, screen, stats)
-    errors += listing.list_errors(nl, top_names, top_without_form, unused, reviewed)
+    unused = listing.add_rule_forms(nl, selected, haw, src, screen, exceptions, borrowed, stats)
+    errors += listing.add_late_related(nl, borrowed, stats)
+    errors += listing.list_errors(nl, top_names, top_without_form, unused, reviewed, exceptions,
+                                  words)
     if errors:
         raise SystemExit("\n".join(errors))
     report, warnings = listing.report(nl, births, selected, haw, top_names, stats)

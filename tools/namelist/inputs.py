@@ -37,7 +37,9 @@ INPUTS = HERE / "inputs"
 # the generator's selection never looks below it.
 SSA_MIN_BIRTHS = 200
 SSA_YEARS = (1880, 2024)
-# A second column of births for the years top_names.py ranks.
+# Further columns of births, for the years top_names.py ranks: the names most
+# given since 2000, and the most recent years.
+SINCE_2000_YEARS = (2000, 2024)
 RECENT_YEARS = (2020, 2024)
 
 
@@ -64,6 +66,7 @@ def write_atomically(path: Path, text: str) -> None:
 @dataclass(frozen=True)
 class Births:
     total: dict[str, int]       # lower-case name -> births in all years
+    since_2000: dict[str, int]  # lower-case name -> births in SINCE_2000_YEARS
     recent: dict[str, int]      # lower-case name -> births in RECENT_YEARS
 
 
@@ -72,6 +75,7 @@ _SSA_HEADER = re.compile(r"# names given at least (\d+) times")
 
 def load_births(path: Path) -> Births:
     total: dict[str, int] = {}
+    since_2000: dict[str, int] = {}
     recent: dict[str, int] = {}
     floor = None
     with open(path, encoding="utf-8") as fh:
@@ -81,15 +85,16 @@ def load_births(path: Path) -> Births:
                     floor = int(m.group(1))
                 continue
             fields = line.rstrip("\n").split("\t")
-            if len(fields) != 3 or not re.fullmatch(r"[a-z]+", fields[0]) \
+            if len(fields) != 4 or not re.fullmatch(r"[a-z]+", fields[0]) \
                     or not all(f.isdigit() for f in fields[1:]) or fields[0] in total:
-                raise TableError(path, lineno, "expected a new lower-case name and two counts")
+                raise TableError(path, lineno, "expected a new lower-case name and three counts")
             total[fields[0]] = int(fields[1])
-            recent[fields[0]] = int(fields[2])
+            since_2000[fields[0]] = int(fields[2])
+            recent[fields[0]] = int(fields[3])
     if floor != SSA_MIN_BIRTHS:
         raise TableError(path, 1, f"made for names given {floor} times; the generator needs "
                                   f"{SSA_MIN_BIRTHS}: refresh the inputs")
-    return Births(total, recent)
+    return Births(total, since_2000, recent)
 
 
 def births_by_name(db: Path, query: str, params: tuple[object, ...] = ()) -> dict[str, int]:
@@ -224,6 +229,7 @@ def run_espeak(voice: str, names: list[str]) -> dict[str, Espeak]:
 # --------------------------------------------------------------------------
 def extract(ssa_db: Path, cmudict_dir: Path, into: Path) -> None:
     total = _national_births(ssa_db, SSA_YEARS)
+    since_2000 = _national_births(ssa_db, SINCE_2000_YEARS)
     recent = _national_births(ssa_db, RECENT_YEARS)
     kept = sorted(n for n, b in total.items() if b >= SSA_MIN_BIRTHS)
     write_atomically(into / "ssa-births.tsv", "".join(
@@ -233,9 +239,10 @@ def extract(ssa_db: Path, cmudict_dir: Path, into: Path) -> None:
          "sexes together.\n"
          f"# names given at least {SSA_MIN_BIRTHS} times in all years, one a line.\n"
          f"# Columns: name (lower case), births {SSA_YEARS[0]}-{SSA_YEARS[1]}, births "
+         f"{SINCE_2000_YEARS[0]}-{SINCE_2000_YEARS[1]},\n# births "
          f"{RECENT_YEARS[0]}-{RECENT_YEARS[1]}.\n"
          "# Written by inputs.py; do not edit.\n"]
-        + [f"{n}\t{total[n]}\t{recent.get(n, 0)}\n" for n in kept]))
+        + [f"{n}\t{total[n]}\t{since_2000.get(n, 0)}\t{recent.get(n, 0)}\n" for n in kept]))
 
     names = set(kept)
     entries = [line for _, word, line in _cmudict_entries(cmudict_dir / "data" / "dict.txt")

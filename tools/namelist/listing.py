@@ -12,7 +12,7 @@ import hawaiian
 import readings
 from inputs import Births, capitalise
 from phones import Reading as Phones
-from tables import Curated, HawaiianNames, Related, ReviewedReading, Screen
+from tables import Curated, HawaiianNames, Related, ReviewedReading, Screen, WordForm
 
 # --------------------------------------------------------------------------
 # The names
@@ -57,8 +57,9 @@ class Line:
     @property
     def form_owner(self) -> str:
         """The name whose form the line borrows ("via Elizabeth"), or its own."""
-        return re.sub(r"^(?:spelling of|via) ", "", self.note) if self.note.startswith(
-            ("spelling of ", "via ")) else self.english
+        if m := re.fullmatch(r"(?:spelling of|via|.* form of) ([A-Z][a-z]+)", self.note):
+            return m.group(1)
+        return self.english
 
 
 @dataclass
@@ -75,11 +76,13 @@ class NameList:
         return True
 
     def owners(self) -> dict[str, set[str]]:
-        """Every form (lower case) and the names it belongs to."""
+        """Every established form (lower case: a Hawaiian name, a curated form
+        or one taken from it) and the names it belongs to."""
         out: dict[str, set[str]] = {}
         for eng, forms in self.lines.items():
             for x in forms:
-                out.setdefault(x.hawaiian.lower(), set()).add(eng)
+                if not x.tag.startswith("rule:"):
+                    out.setdefault(x.hawaiian.lower(), set()).add(eng)
         return out
 
     def ordered(self) -> list[Line]:
@@ -92,31 +95,71 @@ class NameList:
         return "\n".join(x.text() for x in self.ordered())
 
 
+SPELLING_TAG = "rule:spell"
+
+
+@dataclass
+class Borrowed:
+    """Related rows whose lines wait for a pass after the rule forms: names
+    given in their own right (their rule form first), and names whose source
+    has no curated form (its line is made in the list)."""
+    own: dict[str, list[Related]] = field(default_factory=dict)
+    late: dict[str, list[Related]] = field(default_factory=dict)
+
+
 def add_established(nl: NameList, haw: HawaiianNames, curated: list[Curated],
-                    related: list[Related], stats: Counter[str]) -> None:
-    """The names that are already Hawaiian (the name itself, first), the
-    curated forms in file order, then the forms of related names."""
+                    related: list[Related], stats: Counter[str]) -> Borrowed:
+    """The names that are already Hawaiian (the name itself, first), the names
+    of another origin offered as themselves, the curated forms in file order,
+    then the forms of related names.  Returns the related rows left for
+    later."""
     for n in sorted(haw.names):
         modern, note = haw.names[n]
         nl.add(Line(capitalise(n), capitalise(n), HAWAIIAN_NAME_TAG, note, modern))
     by_name: dict[str, list[Curated]] = {}
     for c in curated:
         by_name.setdefault(c.english, []).append(c)
+    # a name whose curated form is its own spelling keeps that line (Ana, Naomi)
+    spelled_so = {c.english.lower() for c in curated if c.hawaiian == c.english} | {
+        r.english.lower() for r in related if r.english in {c.hawaiian for c in by_name.get(
+            r.source, ())}}
+    for n in sorted(haw.itself):
+        if n not in spelled_so:
+            stats["offered as itself (given in Hawaii)"] += nl.add(
+                Line(capitalise(n), capitalise(n), SPELLING_TAG, haw.itself[n]))
+    for c in curated:
         nl.add(Line(c.english, c.hawaiian, c.tag, c.note, c.modern))
+    borrowed = Borrowed()
     for r in related:
-        for c in by_name[r.source]:
-            if not r.forms or c.hawaiian in r.forms:
-                stats["related_lines"] += nl.add(Line(r.english, c.hawaiian, c.tag, r.note, c.modern))
+        if r.source not in by_name:
+            borrowed.late.setdefault(r.english, []).append(r)
+        elif r.relation == "own":
+            borrowed.own.setdefault(r.english, []).append(r)
+        else:
+            stats["related_lines"] += _take_forms(nl, r, by_name[r.source])
+    return borrowed
 
 
-def screened_established(nl: NameList, screen: Screen) -> list[str]:
-    """Established forms that are screened words, unless the screen allows the
-    name (or the name it comes from)."""
+def _take_forms(nl: NameList, r: Related, lines: list[Curated] | list[Line]) -> int:
+    """Add the lines of `r.source` that `r` takes; how many were new."""
+    added = 0
+    for c in lines:
+        if not r.forms or c.hawaiian in r.forms:
+            added += nl.add(Line(r.english, c.hawaiian, c.tag, r.note, c.modern))
+    return added
+
+
+def screened_established(nl: NameList, screen: Screen,
+                         exceptions: checks.Exceptions) -> list[str]:
+    """Established forms (and names offered as themselves) that are screened
+    words, unless the screen allows the name (or the name it comes from), or
+    word-forms.tsv keeps the form for it."""
     errors = []
     for eng, forms in nl.lines.items():
         for x in forms:
             word = screen.hit(x.hawaiian)
-            if word and not screen.allows(word, eng, x.form_owner):
+            if word and not screen.allows(word, eng, x.form_owner) \
+                    and x.hawaiian.lower() not in exceptions.kept.get(eng, ()):
                 errors.append(f"{x.tag} form {eng} -> {x.hawaiian} is screened ({word})")
     return errors
 
@@ -131,16 +174,21 @@ def _is_hawaiian_style_lani(n: str, kept: readings.Reading) -> bool:
         and hawaiian.problem(capitalise(spelt)) is None
 
 
+SHARED_NOTE = "same form as "
+
+
 def add_rule_forms(nl: NameList, selected: list[str], haw: HawaiianNames, src: readings.Sources,
-                   screen: Screen, stats: Counter[str]) -> set[str]:
-    """A rule form for every selected name without an established one; the
-    names of readings.tsv no name needed."""
+                   screen: Screen, exceptions: checks.Exceptions, borrowed: Borrowed,
+                   stats: Counter[str]) -> set[str]:
+    """A rule form for every selected name without an established one (and for
+    a name given in its own right before the forms it takes); the names of
+    readings.tsv no name needed."""
     owners = nl.owners()
     unused_reviewed = set(src.reviewed)
     for n in selected:
         eng = capitalise(n)
-        if n in haw.names:
-            continue                     # a Hawaiian name is not re-rendered
+        if n in haw.names or n in haw.itself:
+            continue                     # a name already written so is not re-rendered
         if n.replace("y", "i") in haw.names and not n.endswith("ey"):
             # a Hawaiian name spelled with y (Leilany, Kaylani): an English
             # reading would distort it (Lelani), and the program's own
@@ -148,36 +196,69 @@ def add_rule_forms(nl: NameList, selected: list[str], haw: HawaiianNames, src: r
             # a final ey is the English ee ending (Kaley, not Kalei)
             stats["Hawaiian name spelled with y: no rule form"] += 1
             continue
-        if nl.lines.get(eng):
+        if eng in borrowed.late:
+            continue                     # takes the line of the name it comes from
+        if nl.lines.get(eng) and eng not in borrowed.own:
             stats["names_with_established_form_only"] += 1
             continue                     # an established form needs no rule form
         unused_reviewed.discard(n)
         candidates = readings.candidates(eng, src, stats)
         if candidates and candidates[0].source in (readings.Source.ES, readings.Source.PT):
             stats["romance_readings"] += 1
-        choice = checks.choose(eng, candidates, screen, owners)
+        choice = checks.choose(eng, candidates, screen, owners, exceptions)
         if choice.kept and _is_hawaiian_style_lani(n, choice.kept):
             stats["Hawaiian-style name in -lani: no re-rendered form"] += 1
             continue
         if how := choice.how():
             stats[how] += 1
         if kept := choice.kept:
-            nl.add(Line(eng, kept.form, kept.source))
+            shares = owners.get(kept.form.lower(), set()) - {eng}
+            note = SHARED_NOTE + exceptions.shared[eng].other if shares else ""
+            nl.add(Line(eng, kept.form, kept.source, note))
             second = f" (second choice: {', '.join(kept.second)})" if kept.second else ""
             nl.explain.append(f"{eng}\t{kept.form}\t{kept.source}\t{kept.shown(eng)}{second}")
+    for eng, rows in borrowed.own.items():
+        for r in rows:
+            stats["related_lines"] += _take_forms(nl, r, nl.lines[r.source])
     return unused_reviewed
+
+
+def add_late_related(nl: NameList, borrowed: Borrowed, stats: Counter[str]) -> list[str]:
+    """The lines of names whose source has no curated form: the source's own
+    lines as the list has them; errors for a source without one."""
+    errors = []
+    for eng, rows in borrowed.late.items():
+        for r in rows:
+            source_lines = [x for x in nl.lines.get(r.source, []) if x.form_owner == r.source
+                            and not x.note.startswith(SHARED_NOTE)]
+            if not source_lines:
+                errors.append(f"related.tsv:{r.line}: {r.source} has no line of its own to lend")
+            stats["related_lines"] += _take_forms(nl, r, source_lines)
+    return errors
 
 
 # --------------------------------------------------------------------------
 # Checks of the whole list
 # --------------------------------------------------------------------------
 def list_errors(nl: NameList, top_names: list[str], top_without_form: dict[str, str],
-                unused_reviewed: set[str], reviewed: dict[str, ReviewedReading]) -> list[str]:
+                unused_reviewed: set[str], reviewed: dict[str, ReviewedReading],
+                exceptions: checks.Exceptions, words: list[WordForm]) -> list[str]:
     """What stops the list: a frequent name without a line (or an exemption
-    no longer needed), a reviewed reading no name uses, a duplicate line."""
+    no longer needed), a reviewed reading no name uses, a shared form or a
+    decided word the list does not bear out, a duplicate line."""
     present = {e.lower() for e in nl.lines if nl.lines[e]}
-    errors = [f"frequent name {name} has no line" for name in top_names
-              if name.lower() not in present and name not in top_without_form]
+    errors = []
+    for name, shared in exceptions.shared.items():
+        if not any(x.note == SHARED_NOTE + shared.other for x in nl.lines.get(name, [])):
+            errors.append(f"shared-forms.tsv:{shared.line}: {name} has no line sharing "
+                          f"{shared.other}'s form")
+    for w in words:
+        has = any(x.hawaiian == w.form for x in nl.lines.get(w.english, []))
+        if has != (w.decision == "keep"):
+            errors.append(f"word-forms.tsv:{w.line}: {w.english} {'lacks' if not has else 'has'} "
+                          f"the form {w.form}")
+    errors += [f"frequent name {name} has no line" for name in top_names
+               if name.lower() not in present and name not in top_without_form]
     errors += [f"top-names-without-form.tsv: {name} has a line now; drop its exemption"
                for name in sorted(top_without_form) if name.lower() in present]
     errors += [f"readings.tsv:{reviewed[n].line}: {capitalise(n)} is not a name the list "
@@ -202,8 +283,8 @@ def report(nl: NameList, births: Births, selected: list[str], haw: HawaiianNames
     for top in (500, 1000, 5000):
         have = sum(1 for k in order[:top] if k in present)
         out.append(f"coverage of top {top}: {have}/{top} = {100.0 * have / top:.1f}%")
-    out.append(f"top names 2020-2024: {sum(n.lower() in present for n in top_names)}"
-               f"/{len(top_names)} have a line")
+    out.append(f"most given names (2000-2024, 2020-2024): "
+               f"{sum(n.lower() in present for n in top_names)}/{len(top_names)} have a line")
     out += [f"{key}: {stats[key]}" for key in sorted(stats)]
     warnings = [f"{x.english}: {x.hawaiian} has 4+ vowels in a row" for x in lines
                 if hawaiian.many_vowels(x.hawaiian)]

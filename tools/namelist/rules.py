@@ -488,9 +488,12 @@ RULES: tuple[Rule, ...] = (
          reading=lambda s: [] if s.phone == P.Y and s.letters == "u" else None),
     # The r of a final -ir said "eer" is a full r, as in the Arabic, Hebrew and
     # Slavic names that end so (Amir, Nasir, Meir, Vladimir): it is kept as l.
-    # An -ir after another vowel letter keeps the English r (Weir).
+    # The American names made on Amir keep its r too (Jamir, Zymir, Tymir), and
+    # so does Zaire, said as the French Zaïre.  An -ir after another vowel
+    # letter keeps the English r (Weir).
     Rule("final_ir", "the r of a final -ir said eer is kept",
          (Says("Amir", "AH0 M IH1 R", "Amila"), Says("Nasir", "N AE1 S IH0 R", "Nakila"),
+          Says("Jamir", "JH AH0 M IH1 R", "Kamila"), Says("Zaire", "Z AY0 IH1 R", "Kaila"),
           Says("Weir", "W IH1 R", "Wia"), Spells("Nadir", "Nakila"), Spells("Weir", "Weia")),
          respell=(respell(r"(?<=[^aeiouy]i)r$", FullR()),),
          reading=_full_r_of_final_ir),

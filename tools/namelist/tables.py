@@ -102,38 +102,48 @@ def load_curated(path: Path) -> list[Curated]:
 # --------------------------------------------------------------------------
 # related.tsv: names that take a curated name's forms
 # --------------------------------------------------------------------------
+RELATIONS = ("spelling", "via", "own")
+
+
 @dataclass(frozen=True)
 class Related:
     line: int
     english: str
-    source: str                 # the curated name
-    relation: str               # spelling or via
+    source: str                 # the name whose forms it takes
+    relation: str               # spelling, via or own
     forms: tuple[str, ...]      # the source's forms to take; () for all
+    own_note: str = ""          # the lines' note, where "via <source>" says too little
 
     @property
     def note(self) -> str:
+        if self.own_note:
+            return self.own_note
         return f"spelling of {self.source}" if self.relation == "spelling" else f"via {self.source}"
 
 
 def load_related(path: Path, curated: list[Curated] | None = None) -> list[Related]:
-    """The rows; given the curated rows, also check that each source has the
-    forms the row takes."""
+    """The rows; given the curated rows, also check that a curated source has
+    the forms the row takes.  A source without curated forms (a name offered
+    as itself, or one whose form is made by rule) lends its line in the list;
+    the generator checks that it has one."""
     forms_of: dict[str, list[str]] = {}
     for c in curated or ():
         forms_of.setdefault(c.english, []).append(c.hawaiian)
     rows = []
-    for lineno, (eng, source, relation, forms) in read_rows(path, 3, 4):
-        if relation not in ("spelling", "via"):
-            raise TableError(path, lineno, "relation must be spelling or via")
+    for lineno, (eng, source, relation, forms, note) in read_rows(path, 3, 5):
+        if relation not in RELATIONS:
+            raise TableError(path, lineno, f"relation must be one of {', '.join(RELATIONS)}")
         _english_name(path, lineno, eng)
         _english_name(path, lineno, source)
         taken = tuple(forms.split())
-        if curated is not None:
-            if source not in forms_of:
-                raise TableError(path, lineno, f"{source} has no curated form")
+        if curated is not None and source in forms_of:
             if missing := [f for f in taken if f not in forms_of[source]]:
                 raise TableError(path, lineno, f"{source} has no form {' '.join(missing)}")
-        rows.append(Related(lineno, eng, source, relation, taken))
+        elif curated is not None and (taken or relation == "own"):
+            raise TableError(path, lineno, f"{source} has no curated form")
+        if note and not note.endswith(f" form of {source}"):
+            raise TableError(path, lineno, f"a note must say which form of {source} it is")
+        rows.append(Related(lineno, eng, source, relation, taken, note))
     return rows
 
 
@@ -144,24 +154,38 @@ def load_related(path: Path, curated: list[Curated] | None = None) -> list[Relat
 class HawaiianNames:
     names: dict[str, tuple[str, str]]   # lower-case name -> (modern spelling, note)
     japanese: frozenset[str]            # lower-case names found to be Japanese
+    # names of another origin whose spelling, given in Hawaii, is offered as
+    # itself: lower-case name -> the line's note (how the name is said)
+    itself: dict[str, str] = field(default_factory=dict)
 
 
 def load_hawaiian_names(path: Path) -> HawaiianNames:
-    """The names that are Hawaiian, and the names found to be Japanese.
-    Romanised Japanese gives its vowels the values Hawaiian gives them, so such
-    a name spelled with Hawaiian letters is its own form (Aiko, not an English
+    """The names that are Hawaiian, the names found to be Japanese, and the
+    names of another origin that are offered as themselves.  Romanised
+    Japanese gives its vowels the values Hawaiian gives them, so such a name
+    spelled with Hawaiian letters is its own form (Aiko, not an English
     reading of it)."""
     names: dict[str, tuple[str, str]] = {}
     japanese: set[str] = set()
-    for lineno, (name, verdict, modern, note) in read_rows(path, 2, 4):
+    itself: dict[str, str] = {}
+    for lineno, (name, verdict, modern, note, as_itself) in read_rows(path, 2, 5):
         if verdict == "haw":
             _check_form(path, lineno, name[:1].upper() + name[1:].lower(), modern)
+            if as_itself:
+                raise TableError(path, lineno, "a Hawaiian name is always offered as itself")
             names[name.lower()] = (modern, note)
-        elif verdict == "not:japanese":
+            continue
+        if verdict == "not:japanese":
             japanese.add(name.lower())
         elif not verdict.startswith("not"):
             raise TableError(path, lineno, "verdict must be haw or not:...")
-    return HawaiianNames(names, frozenset(japanese))
+        decision, _, line_note = as_itself.partition(":")
+        if decision == "yes":
+            _check_form(path, lineno, name[:1].upper() + name[1:].lower(), "")
+            itself[name.lower()] = line_note.strip()
+        elif decision != "no" or not line_note.strip():
+            raise TableError(path, lineno, "as itself must be yes, yes: note, or no: why")
+    return HawaiianNames(names, frozenset(japanese), itself)
 
 
 # --------------------------------------------------------------------------
@@ -261,10 +285,73 @@ def load_screen(path: Path) -> Screen:
 
 
 # --------------------------------------------------------------------------
-# top-names-2020-2024.txt and top-names-without-form.tsv
+# shared-forms.tsv: rule forms that may be another name's established form
 # --------------------------------------------------------------------------
+@dataclass(frozen=True)
+class Shared:
+    line: int
+    other: str          # the name whose established form the rule form is
+    why: str
+
+
+def load_shared(path: Path) -> dict[str, Shared]:
+    """English name -> the name whose established form its rule form may be."""
+    shared: dict[str, Shared] = {}
+    for lineno, (name, other, why) in read_rows(path, 3, 3):
+        _english_name(path, lineno, name)
+        _english_name(path, lineno, other)
+        if name in shared or not why:
+            raise TableError(path, lineno, f"repeated name {name} or no reason")
+        shared[name] = Shared(lineno, other, why)
+    return shared
+
+
+# --------------------------------------------------------------------------
+# word-forms.tsv: forms that are Hawaiian words, decided name by name
+# --------------------------------------------------------------------------
+WORD_DECISIONS = ("keep", "avoid")
+
+
+@dataclass(frozen=True)
+class WordForm:
+    line: int
+    english: str
+    form: str
+    decision: str       # keep: the name is offered the form; avoid: it is not
+    why: str
+
+
+def load_word_forms(path: Path) -> list[WordForm]:
+    rows = []
+    seen: set[tuple[str, str]] = set()
+    for lineno, (name, form, decision, why) in read_rows(path, 4, 4):
+        _english_name(path, lineno, name)
+        if decision not in WORD_DECISIONS:
+            raise TableError(path, lineno, f"decision must be one of {', '.join(WORD_DECISIONS)}")
+        if problem := hawaiian.problem(form):
+            raise TableError(path, lineno, f"{form!r}: {problem}")
+        if (name, form) in seen or not why:
+            raise TableError(path, lineno, f"repeated row {name} {form} or no reason")
+        seen.add((name, form))
+        rows.append(WordForm(lineno, name, form, decision, why))
+    return rows
+
+
+# --------------------------------------------------------------------------
+# top-names-*.txt and top-names-without-form.tsv
+# --------------------------------------------------------------------------
+# The lists of the most given names (top_names.py writes them): every name of
+# them must have a line.
+TOP_LISTS = ("top-names-2000-2024.txt", "top-names-2020-2024.txt")
+
+
 def load_top_names(path: Path) -> list[str]:
     return [_english_name(path, lineno, name) for lineno, (name,) in read_rows(path, 1, 1)]
+
+
+def load_top_lists(folder: Path) -> list[str]:
+    """The names of every list of TOP_LISTS, each once, in list order."""
+    return list(dict.fromkeys(n for f in TOP_LISTS for n in load_top_names(folder / f)))
 
 
 def load_top_without_form(path: Path) -> dict[str, str]:

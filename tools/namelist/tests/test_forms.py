@@ -38,7 +38,13 @@ class FromAPronunciation(unittest.TestCase):
         cases = [("Stella", "S T EH1 L AH0", SecondChoice.SPLIT, "Kela", "Kekela"),
                  ("Axel", "AE1 K S AH0 L", SecondChoice.SPLIT, "Akela", "Akekela"),
                  ("Harper", "HH AA1 R P ER0", SecondChoice.KEEP_R, "Hapa", "Halapa"),
-                 ("Connor", "K AA1 N ER0", SecondChoice.KEEP_ER, "Kona", "Konola")]
+                 ("Connor", "K AA1 N ER0", SecondChoice.KEEP_ER, "Kona", "Konola"),
+                 # a copy of the vowel before, not a, where a makes a doubled pair
+                 ("Jensen", "JH EH1 N S AH0 N", SecondChoice.COPY_BEFORE, "Kenakena", "Kenekena"),
+                 # the d of nd only before a vowel: not before r, nor at the end
+                 ("Randy", "R AE1 N D IY0", SecondChoice.KEEP_ND, "Lani", "Lanaki"),
+                 ("Andrew", "AE1 N D R UW0", SecondChoice.KEEP_ND, "Analu", "Analu"),
+                 ("Raymond", "R EY1 M AH0 N D", SecondChoice.KEEP_ND, "Lemona", "Lemona")]
         for name, reading, choice, first, second in cases:
             with self.subTest(name=name):
                 phones = parse_arpabet(reading)

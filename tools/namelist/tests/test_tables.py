@@ -29,15 +29,32 @@ BAD_LINES = [
     (tables.load_curated, "curated.tsv", CURATED, "Ann\tAna\ttrad:bible\t\tĀnaka\n",
      "does not spell"),
     (load_related, "related.tsv", "Anne\tAnn\tspelling\n", "Annie\tAnn\tnickname\n",
-     "spelling or via"),
-    (load_related, "related.tsv", "Anne\tAnn\tspelling\n", "Annie\tAnna\tvia\n",
+     "relation must be"),
+    # a source without curated forms lends its line whole, never chosen forms
+    (load_related, "related.tsv", "Layla\tLeila\tspelling\n", "Annie\tAnna\tvia\tAna\n",
      "no curated form"),
+    (load_related, "related.tsv", "Sione\tAnn\tvia\t\tTongan form of Ann\n",
+     "Annie\tAnn\tvia\t\tnickname\n", "which form of Ann"),
     (load_related, "related.tsv", "Anne\tAnn\tspelling\tAna\n", "Annie\tAnn\tvia\tAna Anea\n",
      "no form Anea"),
     (tables.load_hawaiian_names, "hawaiian-names.tsv", "Kai\thaw\t\t\n", "Koa\tyes\t\t\n",
      "verdict"),
     (tables.load_hawaiian_names, "hawaiian-names.tsv", "Kai\thaw\t\t\n", "Kaʻu\thaw\t\t\n",
      "not Hawaiian"),
+    # every name that is not Hawaiian says whether it is offered as itself
+    (tables.load_hawaiian_names, "hawaiian-names.tsv", "Leila\tnot:other\t\t\tyes: said LAY-la\n",
+     "Lane\tnot:english\t\t\t\n", "as itself"),
+    (tables.load_hawaiian_names, "hawaiian-names.tsv", "Lee\tnot:english\t\t\tno: said LEE\n",
+     "Lane\tnot:english\t\t\tno\n", "as itself"),
+    (tables.load_hawaiian_names, "hawaiian-names.tsv", "Kai\thaw\t\t\n", "Koa\thaw\t\t\tyes\n",
+     "always offered as itself"),
+    (tables.load_shared, "shared-forms.tsv", "Ty\tKai\tsaid TIE\n", "Tate\tSeth\n", "fields"),
+    (tables.load_shared, "shared-forms.tsv", "Ty\tKai\tsaid TIE\n", "Ty\tKai\tagain\n",
+     "repeated"),
+    (tables.load_word_forms, "word-forms.tsv", "Kayla\tKela\tkeep\twhy\n",
+     "Cora\tKola\tdrop\twhy\n", "decision"),
+    (tables.load_word_forms, "word-forms.tsv", "Kayla\tKela\tkeep\twhy\n",
+     "Cora\tKora\tavoid\twhy\n", "not Hawaiian"),
     (tables.load_romance, "romance.tsv", "Juan\tes\n", "Giulia\tit\n", "es or pt"),
     (tables.load_reviewed_readings, "readings.tsv", "Amir\tAH M IY R\twhy\n",
      "Nasir\tN AA S IY RR\twhy\n", "ARPAbet"),
@@ -76,9 +93,11 @@ class BadLines(unittest.TestCase):
 
     def test_births_name_the_bad_line_and_a_stale_file(self):
         header = f"# names given at least {inputs.SSA_MIN_BIRTHS} times in all years\n"
-        cases = [(header + "ann\t100\t1\nbob\tmany\t2\n", "ssa-births.tsv:3: "),
-                 (header + "ann\t100\t1\nann\t100\t1\n", "ssa-births.tsv:3: "),
-                 ("# names given at least 1000 times in all years\nann\t100\t1\n",
+        ann = "ann\t100\t10\t1\n"
+        cases = [(header + ann + "bob\tmany\t2\t1\n", "ssa-births.tsv:3: "),
+                 (header + ann + ann, "ssa-births.tsv:3: "),
+                 (header + ann + "bob\t100\t1\n", "ssa-births.tsv:3: .*three counts"),
+                 ("# names given at least 1000 times in all years\n" + ann,
                   "refresh the inputs")]
         with tempfile.TemporaryDirectory() as tmp:
             path = Path(tmp) / "ssa-births.tsv"
@@ -97,12 +116,27 @@ class CommittedTables(unittest.TestCase):
         self.assertTrue(tables.load_romance(HERE / "romance.tsv"))
         self.assertTrue(tables.load_reviewed_readings(HERE / "readings.tsv"))
         self.assertTrue(tables.load_screen(HERE / "screen.tsv").words)
+        self.assertEqual(len(tables.load_top_names(HERE / "top-names-2000-2024.txt")), 1000)
         self.assertEqual(len(tables.load_top_names(HERE / "top-names-2020-2024.txt")), 200)
+        self.assertTrue(tables.load_word_forms(HERE / "word-forms.tsv"))
+        self.assertTrue(tables.load_shared(HERE / "shared-forms.tsv"))
         self.assertTrue(tables.load_top_without_form(HERE / "top-names-without-form.tsv"))
         births = inputs.load_births(inputs.INPUTS / "ssa-births.tsv")
         cmu = inputs.load_cmudict(inputs.INPUTS / "cmudict-names.txt")
         self.assertLessEqual(set(cmu), set(births.total))
         self.assertTrue(inputs.load_espeak_cache(inputs.INPUTS / "espeak-cache.tsv"))
+
+
+class ScreenAndGlossary(unittest.TestCase):
+    def test_every_screened_word_is_a_sure_word_of_the_glossary(self):
+        # the program tells the user what a kept word means from the glossary, and the
+        # screen holds only words whose meaning is sure
+        glossary = HERE.parents[1] / "resources" / "glossary.tsv"
+        sure = {fields[0] for _, fields in tables.read_rows(glossary, 5, 5)
+                if fields[4] == "sure"}
+        screen = tables.load_screen(HERE / "screen.tsv")
+        missing = sorted(w for w in [*screen.words, *screen.fragments] if w not in sure)
+        self.assertEqual(missing, [])
 
 
 if __name__ == "__main__":
